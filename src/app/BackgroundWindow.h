@@ -1,0 +1,10 @@
+#pragma once
+
+#include <QWidget>
+
+// `hatter`: the plain maximised window behind all the others. It has no behaviour of its own.
+class BackgroundWindow : public QWidget {
+    Q_OBJECT
+public:
+    BackgroundWindow();
+};

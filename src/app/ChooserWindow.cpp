@@ -1,0 +1,148 @@
+#include "ChooserWindow.h"
+
+#include "AnimatedButton.h"
+#include "ClickableLabel.h"
+#include "Feedback.h"
+#include "HandlerGuard.h"
+#include "HelpTexts.h"
+#include "Pictures.h"
+#include "Program.h"
+#include "WindowDesign.h"
+
+#include <QMenuBar>
+
+namespace {
+
+struct ChooserRow {
+    Exercise exercise;
+    const char* buttonName;
+    const char* instructionName;
+    const char* instruction;
+    const char* topic;
+};
+
+const ChooserRow ChooserRows[] = {
+    {Exercise::Ex1a, "AniButton1", "Label1", "Put in the correct plural suffixes.",
+     "(Plural forms of nouns.)"},
+    {Exercise::Ex1b, "AniPushButton1", "Label2", "Put in the correct plural suffixes.",
+     "(Plural forms of adjectives.)"},
+    {Exercise::Ex2, "AniPushButton2", "Label6", "Fill in the gaps with plural suffixes if needed.",
+     "(The plural in sentences.)"},
+    {Exercise::Ex3a, "AniPushButton3", "Label3", "Put in the correct suffixes.",
+     "(Adverbs of place: Honnan?  -ból/-ből)"},
+    {Exercise::Ex3b, "AniPushButton4", "Label4", "Put in the correct suffixes.",
+     "(Adverbs of place: Honnan?  -ról/-ről)"},
+    {Exercise::Ex4, "AniPushButton5", "Label5", "Put the sentences into the plural.",
+     "(The plural in sentences.)"},
+    {Exercise::Ex5, "AniPushButton6", "Label7", "Put in the  missing verbs or suffixes.",
+     "(Special verb groups: -ik; -s, -sz, -z; megy)"},
+    {Exercise::Ex6, "AniPushButton7", "Label8", "Put in the  missing verbs or suffixes.",
+     "(Verb forms in Singular and Plural)"},
+};
+
+constexpr int FirstRowTop = 1320;
+constexpr int RowSpacing = 600;
+// Labels run to the right edge of the panel above them.
+constexpr int LabelLeft = 1560;
+constexpr int LabelWidth = 5775 - LabelLeft;
+
+} // namespace
+
+ChooserWindow::ChooserWindow(Program& program)
+    : program_(program)
+{
+    setObjectName(QStringLiteral("alap"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                   | Qt::WindowCloseButtonHint);
+    setWindowIcon(pictures::icon(pictures::WindowIcon));
+
+    auto* client = new QWidget(this);
+    setCentralWidget(client);
+    const QColor lightGrey(0xC0, 0xC0, 0xC0);
+    design::setBackground(client, lightGrey);
+
+    endButton_ = design::button(client, {"Command1", "&End", 2400, 6240, 1215, 495},
+                                design::font("MS Sans Serif", 12, true));
+    connectGuarded(endButton_, &QPushButton::clicked, this, [this] { program_.endProgram(); });
+
+    QLabel* panel = design::label(client,
+                                  {"Panel3D1", "Choose an exercise and click the icon", 240, 240,
+                                   5535, 750},
+                                  design::font("Times New Roman", 14.25, true));
+    panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    panel->setLineWidth(2);
+    panel->setAlignment(Qt::AlignCenter);
+    design::setBackground(panel, lightGrey);
+    design::setTextColour(panel, QColor(0x00, 0x80, 0x80));
+
+    QWidget* previous = endButton_;
+    int top = FirstRowTop;
+    int topicIndex = 0;
+    for (const ChooserRow& row : ChooserRows) {
+        const QString instruction = QString::fromUtf8(row.instruction);
+        const QString topic = QString::fromUtf8(row.topic);
+
+        auto* button = new AnimatedButton(GoToCaption(row.exercise), client);
+        button->setObjectName(QString::fromLatin1(row.buttonName));
+        button->setGeometry(design::rect(360, top, 1095, 510));
+        button->setFont(design::font("MS Sans Serif", 13.5, true));
+        button->setAutoDefault(true);
+        design::setBackground(button, QColor(0xE0, 0xE0, 0xE0));
+        button->setAccessibleName(QStringLiteral("Exercise ") + button->text().remove(u'&'));
+        button->setAccessibleDescription(instruction + QLatin1Char(' ') + topic);
+        const Exercise exercise = row.exercise;
+        connectGuarded(button, &QPushButton::clicked, this,
+                       [this, exercise] { program_.openExercise(exercise, this); });
+        setTabOrder(previous, button);
+        previous = button;
+
+        auto* instructionLabel = new ClickableLabel(instruction, client);
+        instructionLabel->setObjectName(QString::fromLatin1(row.instructionName));
+        instructionLabel->setGeometry(design::rect(LabelLeft, top, LabelWidth, 255));
+        instructionLabel->setFont(design::font("MS Serif", 9.75, true));
+        instructionLabel->setTextFormat(Qt::PlainText);
+        // Only the instruction of exercise 4 opens its exercise when clicked.
+        if (row.exercise == Exercise::Ex4)
+            connect(instructionLabel, &ClickableLabel::clicked, button, &QPushButton::click);
+
+        design::label(client,
+                      {"", row.topic, LabelLeft, top + 240, LabelWidth, 300},
+                      design::font("Times New Roman", 11.25, false, true))
+            ->setObjectName(QStringLiteral("Label9(%1)").arg(topicIndex++));
+        top += RowSpacing;
+    }
+
+    buildMenu();
+    design::fitClientArea(this, client);
+}
+
+void ChooserWindow::buildMenu()
+{
+    QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
+    help->setObjectName(QStringLiteral("mnuHelp"));
+    QAction* about = help->addAction(QStringLiteral("&About..."));
+    about->setObjectName(QStringLiteral("mnuabout"));
+    connectGuarded(about, &QAction::triggered, this, [this] { program_.showAbout(); });
+    QAction* howTo = help->addAction(QStringLiteral("&How to ..."));
+    howTo->setObjectName(QStringLiteral("mnuHow"));
+    connectGuarded(howTo, &QAction::triggered, this, [this] { showHowTo(); });
+}
+
+void ChooserWindow::open()
+{
+    design::CenterForm(this);
+    design::setStaysOnTop(this, true);
+    program_.values().InitMessages();
+    setWindowTitle(program_.values().Title);
+    show();
+    raise();
+    activateWindow();
+    endButton_->setFocus();
+}
+
+void ChooserWindow::showHowTo()
+{
+    const ProgramValues& values = program_.values();
+    program_.feedback().inform(help::ChooserHowTo(), values.Title + help::ChooserHowToTitleSuffix);
+}

@@ -1,0 +1,31 @@
+#include "SvgPicture.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+SvgPicture::SvgPicture(const QString& objectName, const QString& resource, QWidget* parent)
+    : QWidget(parent)
+{
+    setObjectName(objectName);
+    setPicture(resource);
+}
+
+void SvgPicture::setPicture(const QString& resource)
+{
+    resource_ = resource;
+    renderer_.load(resource);
+    update();
+}
+
+void SvgPicture::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    renderer_.render(&painter, QRectF(rect()));
+}
+
+void SvgPicture::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+        emit clicked();
+    QWidget::mouseReleaseEvent(event);
+}

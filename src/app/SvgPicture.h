@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QSvgRenderer>
+#include <QWidget>
+
+// A picture control that draws an SVG resource stretched to its size, sharp at any scale.
+class SvgPicture : public QWidget {
+    Q_OBJECT
+public:
+    SvgPicture(const QString& objectName, const QString& resource, QWidget* parent);
+
+    void setPicture(const QString& resource);
+    const QString& picture() const { return resource_; }
+
+signals:
+    void clicked();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    QString resource_;
+    QSvgRenderer renderer_;
+};

@@ -1,0 +1,21 @@
+#include "app/MessageBoxFeedback.h"
+#include "app/Program.h"
+
+#include <QApplication>
+#include <QDateTime>
+#include <QRandomGenerator>
+
+int main(int argc, char* argv[])
+{
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Lumex"));
+    QApplication::setDesktopFileName(QStringLiteral("lumex"));
+
+    MessageBoxFeedback feedback;
+    QRandomGenerator random(quint32(QDateTime::currentMSecsSinceEpoch()));
+    Program program(feedback, random);
+    QObject::connect(&program, &Program::ended, &application, &QApplication::quit,
+                     Qt::QueuedConnection);
+    program.start();
+    return QApplication::exec();
+}

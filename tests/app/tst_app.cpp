@@ -1,0 +1,583 @@
+#include "LearnerActions.h"
+#include "TestProgram.h"
+#include "app/AboutWindow.h"
+#include "app/BackgroundWindow.h"
+#include "app/ChooserWindow.h"
+#include "drills/WordDrillWindow.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QScreen>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+
+using Kind = RecordingFeedback::Kind;
+using Event = RecordingFeedback::Event;
+
+namespace {
+
+const QString Title = QStringLiteral("  Lumex!  ---  6. lecke");
+const QString CharParagraph = QStringLiteral(
+    "If you want to see how to type the special Hungarian characters (á, é etc.) on an English "
+    "keyboard, click the \"Char\" button. If you want that information to desappear, click "
+    "again.");
+
+// Windows closed with WA_DeleteOnClose are deleted once control returns to the event loop.
+void processDeletions()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+bool centred(QWidget* window)
+{
+    const QPoint middle = window->frameGeometry().center();
+    const QPoint screenMiddle = window->screen()->geometry().center();
+    return (middle - screenMiddle).manhattanLength() <= 40;
+}
+
+int topLevelWindowsNamed(const char* name)
+{
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    return int(std::count_if(windows.begin(), windows.end(), [name](QWidget* window) {
+        return window->objectName() == QLatin1String(name) && !window->isHidden();
+    }));
+}
+
+QAction* action(QWidget* window, const char* name)
+{
+    return window->findChild<QAction*>(QString::fromLatin1(name));
+}
+
+} // namespace
+
+// Start-up, the chooser, switching windows, the frame of the exercise windows, About and Help.
+class AppTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+
+    void startsWithTheSplashThenTheChooser();
+    void chooserShowsEveryRow_data();
+    void chooserShowsEveryRow();
+    void chooserShowsItsFrameAndMenu();
+    void onlyLabel5ActsLikeItsButton();
+    void endEndsTheProgramAtOnce();
+    void endWithTheAboutWindowOpen();
+    void closeReopensTheChooserFresh();
+    void closingTheBackgroundLeavesTheChooser();
+    void titleBarCloseClosesOnlyThatWindow();
+    void exercisesWithoutAWindowOpenNothing();
+    void goToVariantFromTheWordDrill_data();
+    void goToVariantFromTheWordDrill();
+    void exerciseWindowOpensCentredOnTop();
+    void onTopTogglesWithoutMoving();
+    void charShowsAndHidesTheLegend();
+
+    void chooserHowTo();
+    void exerciseHowToCarriesTheCaption_data();
+    void exerciseHowToCarriesTheCaption();
+    void aboutOpensInInformationMode();
+    void aboutIsASingleWindow();
+    void informationMessageHasItsShape();
+    void splashEndsEvenWhileTheInformationIsShown();
+    void emblemCyclesThroughItsFrames();
+};
+
+void AppTest::initTestCase()
+{
+    QApplication::setQuitOnLastWindowClosed(false);
+}
+
+void AppTest::startsWithTheSplashThenTheChooser()
+{
+    TestProgram lumex;
+    lumex.program.start();
+    AboutWindow* splash = lumex.program.about();
+    QVERIFY(splash && splash->isVisible());
+    QCOMPARE(splash->objectName(), QStringLiteral("sobre"));
+    QCOMPARE(splash->windowTitle(), QStringLiteral("  About Lumex!"));
+    QVERIFY(splash->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    QVERIFY(!splash->windowFlags().testFlag(Qt::WindowCloseButtonHint));
+    QVERIFY(centred(splash));
+    QCOMPARE(splash->cursor().shape(), Qt::WaitCursor);
+    QVERIFY(!widget<QPushButton>(splash, "Command1")->isVisible());
+    auto* splashTimer = splash->findChild<QTimer*>(QStringLiteral("Timer1"));
+    QVERIFY(splashTimer->isActive());
+    QCOMPARE(splashTimer->interval(), 800);
+    QCOMPARE(splash->findChild<QTimer*>(QStringLiteral("Timer2"))->interval(), 700);
+    QCOMPARE(lumex.program.chooser(), nullptr);
+    QCOMPARE(lumex.program.background(), nullptr);
+    QCOMPARE(lumex.program.values().AboutSeen, 0);
+
+    fireTimer(splashTimer);
+    ChooserWindow* chooser = lumex.program.chooser();
+    QVERIFY(chooser && chooser->isVisible());
+    QVERIFY(!splash->isVisible());
+    QCOMPARE(lumex.program.values().AboutSeen, 1);
+    BackgroundWindow* background = lumex.program.background();
+    QVERIFY(background->isVisible());
+    QVERIFY(background->isMaximized());
+    QCOMPARE(background->windowTitle(), QStringLiteral("   L U M E X  !"));
+    QVERIFY(!background->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    QCOMPARE(background->palette().color(QPalette::Window), QColor(0xE0, 0xE0, 0xE0));
+
+    QCOMPARE(chooser->windowTitle(), Title);
+    QVERIFY(chooser->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    QVERIFY(!chooser->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+    QVERIFY(!chooser->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
+    QVERIFY(centred(chooser));
+    QCOMPARE(chooser->focusWidget(), widget<QWidget>(chooser, "Command1"));
+    processDeletions();
+    QCOMPARE(lumex.program.about(), nullptr);
+}
+
+void AppTest::chooserShowsEveryRow_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("instruction");
+    QTest::addColumn<int>("topicIndex");
+    QTest::addColumn<QString>("topic");
+    QTest::newRow("1a") << "AniButton1" << "&1a" << "Label1"
+                        << "Put in the correct plural suffixes." << 0 << "(Plural forms of nouns.)";
+    QTest::newRow("1b") << "AniPushButton1" << "1&b" << "Label2"
+                        << "Put in the correct plural suffixes." << 1
+                        << "(Plural forms of adjectives.)";
+    QTest::newRow("2") << "AniPushButton2" << "&2" << "Label6"
+                       << "Fill in the gaps with plural suffixes if needed." << 2
+                       << "(The plural in sentences.)";
+    QTest::newRow("3a") << "AniPushButton3" << "3&a" << "Label3" << "Put in the correct suffixes."
+                        << 3 << "(Adverbs of place: Honnan?  -ból/-ből)";
+    QTest::newRow("3b") << "AniPushButton4" << "&3b" << "Label4" << "Put in the correct suffixes."
+                        << 4 << "(Adverbs of place: Honnan?  -ról/-ről)";
+    QTest::newRow("4") << "AniPushButton5" << "&4" << "Label5"
+                       << "Put the sentences into the plural." << 5 << "(The plural in sentences.)";
+    QTest::newRow("5") << "AniPushButton6" << "&5" << "Label7"
+                       << "Put in the  missing verbs or suffixes." << 6
+                       << "(Special verb groups: -ik; -s, -sz, -z; megy)";
+    QTest::newRow("6") << "AniPushButton7" << "&6" << "Label8"
+                       << "Put in the  missing verbs or suffixes." << 7
+                       << "(Verb forms in Singular and Plural)";
+}
+
+void AppTest::chooserShowsEveryRow()
+{
+    QFETCH(QString, button);
+    QFETCH(QString, caption);
+    QFETCH(QString, label);
+    QFETCH(QString, instruction);
+    QFETCH(int, topicIndex);
+    QFETCH(QString, topic);
+    TestProgram lumex;
+    ChooserWindow* chooser = lumex.startToChooser();
+    auto* rowButton = widget<QPushButton>(chooser, qPrintable(button));
+    QCOMPARE(rowButton->text(), caption);
+    QVERIFY(!rowButton->icon().isNull());
+    QVERIFY(!rowButton->accessibleName().isEmpty());
+    auto* instructionLabel = widget<QLabel>(chooser, qPrintable(label));
+    QCOMPARE(instructionLabel->text(), instruction);
+    auto* topicLabel = widget<QLabel>(chooser, qPrintable(QStringLiteral("Label9(%1)").arg(topicIndex)));
+    QCOMPARE(topicLabel->text(), topic);
+    QVERIFY(topicLabel->font().italic());
+    // Button, instruction and topic share a row; nothing of the row is cut off.
+    QCOMPARE(instructionLabel->y(), rowButton->y());
+    QCOMPARE(topicLabel->y(), rowButton->y() + 16);
+    for (QLabel* text : {instructionLabel, topicLabel}) {
+        QVERIFY2(text->width() >= text->sizeHint().width(), qPrintable(text->text()));
+        QVERIFY(chooser->centralWidget()->rect().contains(text->geometry()));
+    }
+}
+
+void AppTest::chooserShowsItsFrameAndMenu()
+{
+    TestProgram lumex;
+    ChooserWindow* chooser = lumex.startToChooser();
+    QCOMPARE(widget<QLabel>(chooser, "Panel3D1")->text(),
+             QStringLiteral("Choose an exercise and click the icon"));
+    QCOMPARE(widget<QPushButton>(chooser, "Command1")->text(), QStringLiteral("&End"));
+    QCOMPARE(action(chooser, "mnuabout")->text(), QStringLiteral("&About..."));
+    QCOMPARE(action(chooser, "mnuHow")->text(), QStringLiteral("&How to ..."));
+    QCOMPARE(chooser->findChild<QMenu*>(QStringLiteral("mnuHelp"))->title(),
+             QStringLiteral("&Help"));
+    // "&End" comes first in the tab order, then the exercises from the top.
+    QTest::keyClick(chooser->focusWidget(), Qt::Key_Tab);
+    QCOMPARE(chooser->focusWidget(), widget<QWidget>(chooser, "AniButton1"));
+}
+
+void AppTest::onlyLabel5ActsLikeItsButton()
+{
+    TestProgram lumex;
+    ChooserWindow* chooser = lumex.startToChooser();
+    QSignalSpy exercise4(widget<QPushButton>(chooser, "AniPushButton5"), &QPushButton::clicked);
+    QSignalSpy exercise1a(widget<QPushButton>(chooser, "AniButton1"), &QPushButton::clicked);
+    QTest::mouseClick(widget<QLabel>(chooser, "Label5"), Qt::LeftButton);
+    QCOMPARE(exercise4.count(), 1);
+    QTest::mouseClick(widget<QLabel>(chooser, "Label1"), Qt::LeftButton);
+    QTest::mouseClick(widget<QLabel>(chooser, "Label9(0)"), Qt::LeftButton);
+    QTest::mouseClick(widget<QLabel>(chooser, "Panel3D1"), Qt::LeftButton);
+    QCOMPARE(exercise1a.count(), 0);
+    QCOMPARE(exercise4.count(), 1);
+    QVERIFY(chooser->isVisible());
+}
+
+void AppTest::endEndsTheProgramAtOnce()
+{
+    TestProgram lumex;
+    ChooserWindow* chooser = lumex.startToChooser();
+    BackgroundWindow* background = lumex.program.background();
+    pressEnter(chooser->focusWidget());
+    QCOMPARE(lumex.endedCount, 1);
+    QVERIFY(!background->isVisible());
+    QVERIFY(!chooser->isVisible());
+    QVERIFY(lumex.feedback.events.isEmpty());
+    processDeletions();
+    QCOMPARE(lumex.program.background(), nullptr);
+    QCOMPARE(lumex.program.chooser(), nullptr);
+}
+
+void AppTest::endWithTheAboutWindowOpen()
+{
+    TestProgram lumex;
+    ChooserWindow* chooser = lumex.startToChooser();
+    chooseMenu(chooser, "mnuabout");
+    AboutWindow* about = lumex.program.about();
+    QVERIFY(about->isVisible());
+    click(chooser, "Command1");
+    QCOMPARE(lumex.endedCount, 1);
+    QVERIFY(!about->isVisible());
+    QVERIFY(lumex.feedback.events.isEmpty());
+}
+
+void AppTest::closeReopensTheChooserFresh()
+{
+    TestProgram lumex;
+    ChooserWindow* chooser = lumex.startToChooser();
+    chooser->move(5, 5);
+    WordDrillWindow* drill = lumex.openWordDrill(Exercise::Ex3b);
+    QCOMPARE(lumex.program.values().Title, Title + " 3/b.");
+    click(drill, "Command3");
+    chooser = lumex.program.chooser();
+    QVERIFY(chooser && chooser->isVisible());
+    QVERIFY(!drill->isVisible());
+    QCOMPARE(chooser->windowTitle(), Title);
+    QCOMPARE(lumex.program.values().Title, Title);
+    QVERIFY(centred(chooser));
+    QCOMPARE(chooser->focusWidget(), widget<QWidget>(chooser, "Command1"));
+    QVERIFY(lumex.program.background()->isVisible());
+    processDeletions();
+    QCOMPARE(lumex.program.exerciseWindow(), nullptr);
+    QCOMPARE(topLevelWindowsNamed("hatter"),
+             1);
+}
+
+void AppTest::closingTheBackgroundLeavesTheChooser()
+{
+    TestProgram lumex;
+    ChooserWindow* chooser = lumex.startToChooser();
+    lumex.program.background()->close();
+    processDeletions();
+    QCOMPARE(lumex.program.background(), nullptr);
+    QVERIFY(chooser->isVisible());
+    WordDrillWindow* drill = lumex.openWordDrill(Exercise::Ex1a);
+    click(drill, "Command3");
+    QVERIFY(lumex.program.background() && lumex.program.background()->isVisible());
+}
+
+void AppTest::titleBarCloseClosesOnlyThatWindow()
+{
+    TestProgram lumex;
+    WordDrillWindow* drill = lumex.openWordDrill(Exercise::Ex1b);
+    QVERIFY(drill->windowFlags().testFlag(Qt::WindowCloseButtonHint));
+    drill->close();
+    processDeletions();
+    QCOMPARE(lumex.program.exerciseWindow(), nullptr);
+    QCOMPARE(lumex.program.chooser(), nullptr);
+    QVERIFY(lumex.program.background()->isVisible());
+    QCOMPARE(lumex.endedCount, 0);
+}
+
+void AppTest::exercisesWithoutAWindowOpenNothing()
+{
+    TestProgram lumex;
+    ChooserWindow* chooser = lumex.startToChooser();
+    for (const char* button : {"AniPushButton2", "AniPushButton5", "AniPushButton6",
+                               "AniPushButton7"}) {
+        click(chooser, button);
+        QVERIFY(chooser->isVisible());
+        QCOMPARE(lumex.program.exerciseWindow(), nullptr);
+    }
+    WordDrillWindow* drill = lumex.openWordDrill(Exercise::Ex1a);
+    for (const char* button : {"Command13", "Command15", "Command8", "Command14"}) {
+        click(drill, button);
+        QCOMPARE(lumex.program.exerciseWindow(), drill);
+        QVERIFY(drill->isVisible());
+    }
+}
+
+void AppTest::goToVariantFromTheWordDrill_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("variant");
+    QTest::addColumn<QString>("suffix");
+    QTest::newRow("1a") << "Command10" << 0 << " 1/a.";
+    QTest::newRow("1b") << "Command5" << 1 << " 1/b.";
+    QTest::newRow("3a") << "Command6" << 2 << " 3/a.";
+    QTest::newRow("3b") << "Command7" << 3 << " 3/b.";
+}
+
+void AppTest::goToVariantFromTheWordDrill()
+{
+    QFETCH(QString, button);
+    QFETCH(int, variant);
+    QFETCH(QString, suffix);
+    for (const Exercise from : {Exercise::Ex1a, Exercise::Ex1b, Exercise::Ex3a, Exercise::Ex3b}) {
+        if (WordDrillVariant(from) == variant)
+            continue;
+        TestProgram lumex;
+        WordDrillWindow* drill = lumex.openWordDrill(from);
+        click(drill, qPrintable(button));
+        QCOMPARE(lumex.program.exerciseWindow(), drill);
+        QCOMPARE(lumex.program.values().ExerciseVariant, variant);
+        QCOMPARE(drill->windowTitle(), Title + suffix);
+        for (const char* each : {"Command10", "Command5", "Command6", "Command7"})
+            QCOMPARE(widget<QPushButton>(drill, each)->isEnabled(), each != button);
+    }
+}
+
+void AppTest::exerciseWindowOpensCentredOnTop()
+{
+    TestProgram lumex;
+    WordDrillWindow* drill = lumex.openWordDrill(Exercise::Ex1a);
+    QVERIFY(centred(drill));
+    QVERIFY(drill->isOnTop());
+    QVERIFY(action(drill, "mnuOntop")->isChecked());
+    QCOMPARE(action(drill, "mnuOntop")->text(), QStringLiteral("On&Top"));
+    QVERIFY(!drill->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+    QCOMPARE(widget<QPushButton>(drill, "Command3")->text(), QStringLiteral("Clos&e"));
+    QCOMPARE(widget<QLabel>(drill, "Label4")->text(), QStringLiteral("Go to exercise:"));
+    const QStringList captions = {"&1a", "1&b", "&2", "3&a", "&3b", "&4", "&5", "&6"};
+    const char* const names[] = {"Command10", "Command5", "Command13", "Command6",
+                                 "Command7",  "Command15", "Command8", "Command14"};
+    for (int i = 0; i < 8; ++i)
+        QCOMPARE(widget<QPushButton>(drill, names[i])->text(), captions[i]);
+}
+
+void AppTest::onTopTogglesWithoutMoving()
+{
+    TestProgram lumex;
+    WordDrillWindow* drill = lumex.openWordDrill(Exercise::Ex1a);
+    drill->move(40, 30);
+    const QRect before = drill->geometry();
+    QAction* onTop = action(drill, "mnuOntop");
+    onTop->trigger();
+    QVERIFY(!drill->isOnTop());
+    QVERIFY(!onTop->isChecked());
+    QVERIFY(drill->isVisible());
+    QCOMPARE(drill->geometry(), before);
+    onTop->trigger();
+    QVERIFY(drill->isOnTop());
+    QVERIFY(onTop->isChecked());
+    QVERIFY(drill->isVisible());
+    QCOMPARE(drill->geometry(), before);
+
+    // Every opening starts on top again.
+    onTop->trigger();
+    click(drill, "Command5");
+    QVERIFY(!drill->isOnTop());
+    click(drill, "Command3");
+    WordDrillWindow* reopened = lumex.openWordDrill(Exercise::Ex1a);
+    QVERIFY(reopened->isOnTop());
+}
+
+void AppTest::charShowsAndHidesTheLegend()
+{
+    TestProgram lumex;
+    WordDrillWindow* drill = lumex.openWordDrill(Exercise::Ex1a);
+    auto* legend = widget<QLabel>(drill, "Label6");
+    auto* charButton = widget<QPushButton>(drill, "Command11");
+    QCOMPARE(charButton->text(), QStringLiteral("&Char"));
+    QVERIFY(!legend->isVisible());
+    QCOMPARE(legend->text(), QStringLiteral(" á  ( ' );  é ( ; );  í ( ` );  ó ( = );  ö ( 0 );  "
+                                            "ő ( [ );  ú ( ] );  ü ( - );  ű ( \\ )"));
+    click(charButton);
+    QVERIFY(legend->isVisible());
+    QCOMPARE(drill->focusWidget(), widget<QWidget>(drill, "Text2"));
+    click(charButton);
+    QVERIFY(!legend->isVisible());
+    QCOMPARE(drill->focusWidget(), charButton);
+    // The legend is whole when shown.
+    QVERIFY(legend->width() >= legend->sizeHint().width());
+    QVERIFY(drill->centralWidget()->rect().contains(legend->geometry()));
+
+    // A fresh opening starts with the legend hidden.
+    click(charButton);
+    click(drill, "Command3");
+    drill = lumex.openWordDrill(Exercise::Ex1a);
+    QVERIFY(!widget<QLabel>(drill, "Label6")->isVisible());
+}
+
+void AppTest::chooserHowTo()
+{
+    TestProgram lumex;
+    ChooserWindow* chooser = lumex.startToChooser();
+    chooseMenu(chooser, "mnuHow");
+    QCOMPARE(lumex.feedback.take(),
+             (QList<Event>{{Kind::Information,
+                            "Select the exercise you want to work with by clicking on its number. "
+                            "(All of them correspond to those in the part D of  \"Veltari\".)",
+                            Title + "     How to ..."}}));
+}
+
+void AppTest::exerciseHowToCarriesTheCaption_data()
+{
+    QTest::addColumn<Exercise>("exercise");
+    QTest::addColumn<QString>("suffix");
+    QTest::newRow("1a") << Exercise::Ex1a << " 1/a.";
+    QTest::newRow("3b") << Exercise::Ex3b << " 3/b.";
+}
+
+void AppTest::exerciseHowToCarriesTheCaption()
+{
+    QFETCH(Exercise, exercise);
+    QFETCH(QString, suffix);
+    TestProgram lumex;
+    WordDrillWindow* drill = lumex.openWordDrill(exercise);
+    QCOMPARE(action(drill, "mnuHow")->text(), QStringLiteral("&How to..."));
+    chooseMenu(drill, "mnuHow");
+    QCOMPARE(lumex.feedback.take(),
+             (QList<Event>{{Kind::Information,
+                            "Click the \"Start\" button and put your solution in the gap. Then "
+                            "press the \"Enter\" key. Go on.\r\n\r\n"
+                                + CharParagraph,
+                            Title + suffix}}));
+}
+
+void AppTest::aboutOpensInInformationMode()
+{
+    TestProgram lumex;
+    WordDrillWindow* drill = lumex.openWordDrill(Exercise::Ex1a);
+    processDeletions();
+    QCOMPARE(lumex.program.about(), nullptr);
+    QCOMPARE(action(drill, "mnuAbout")->text(), QStringLiteral("&About"));
+    chooseMenu(drill, "mnuAbout");
+    AboutWindow* about = lumex.program.about();
+    QVERIFY(about && about->isVisible());
+    QVERIFY(!about->inSplashMode());
+    QVERIFY(!about->findChild<QTimer*>(QStringLiteral("Timer1"))->isActive());
+    QVERIFY(about->findChild<QTimer*>(QStringLiteral("Timer2"))->isActive());
+    QCOMPARE(about->cursor().shape(), Qt::ArrowCursor);
+    auto* ok = widget<QPushButton>(about, "Command1");
+    QVERIFY(ok->isVisible() && ok->isEnabled());
+    QCOMPARE(ok->text(), QStringLiteral("&OK"));
+    // The learner can go on working beside it.
+    QVERIFY(!about->isModal());
+    click(drill, "Command1");
+    QCOMPARE(drill->drill().phase(), WordDrill::Phase::Running);
+
+    click(ok);
+    QVERIFY(!about->isVisible());
+    QCOMPARE(lumex.program.values().AboutSeen, 1);
+}
+
+void AppTest::aboutIsASingleWindow()
+{
+    TestProgram lumex;
+    ChooserWindow* chooser = lumex.startToChooser();
+    processDeletions();
+    chooseMenu(chooser, "mnuabout");
+    AboutWindow* about = lumex.program.about();
+    chooseMenu(chooser, "mnuabout");
+    QCOMPARE(lumex.program.about(), about);
+    QCOMPARE(topLevelWindowsNamed("sobre"),
+             1);
+    QVERIFY(!about->inSplashMode());
+
+    // Help -> About during the splash turns the splash into the About window.
+    TestProgram early;
+    early.program.start();
+    AboutWindow* splash = early.program.about();
+    early.program.showAbout();
+    QCOMPARE(early.program.about(), splash);
+    QVERIFY(!splash->inSplashMode());
+    QVERIFY(widget<QPushButton>(splash, "Command1")->isVisible());
+    QCOMPARE(early.program.chooser(), nullptr);
+}
+
+void AppTest::informationMessageHasItsShape()
+{
+    TestProgram lumex;
+    lumex.program.start();
+    QWidget* notebook = widget<QWidget>(lumex.program.about(), "Image2");
+    QTest::mouseClick(notebook, Qt::LeftButton);
+    const QList<Event> shown = lumex.feedback.take();
+    QCOMPARE(shown.size(), 1);
+    QCOMPARE(shown[0].kind, Kind::Information);
+    QCOMPARE(shown[0].title, QStringLiteral("About Lumex!"));
+    const QStringList lines = shown[0].text.split(QStringLiteral("\r\n"));
+    QCOMPARE(lines.size(), 6);
+    QVERIFY(lines[0].startsWith(QStringLiteral("     ")) && lines[0].at(5) != u' ');
+    QVERIFY(lines[0].contains(QStringLiteral("Veltari")));
+    QCOMPARE(lines[1], QString());
+    QVERIFY(lines[2].startsWith(QStringLiteral("     ")) && lines[2].at(5) != u' ');
+    QCOMPARE(lines[3], QString());
+    QCOMPARE(lines[4], QStringLiteral("     If you have any remark or suggestion, or you just want "
+                                      "to let us know you are using the program, please contact "
+                                      "me:  "));
+    QVERIFY(lines[5].startsWith(QString(49, u' ')) && lines[5].at(49) != u' ');
+    QVERIFY(lines[5].endsWith(QStringLiteral("@example.org")));
+
+    // The same message in information mode.
+    lumex.program.finishSplash();
+    lumex.program.showAbout();
+    QTest::mouseClick(widget<QWidget>(lumex.program.about(), "Image2"), Qt::LeftButton);
+    QCOMPARE(lumex.feedback.take().value(0), shown[0]);
+}
+
+void AppTest::splashEndsEvenWhileTheInformationIsShown()
+{
+    TestProgram lumex;
+    lumex.program.start();
+    AboutWindow* splash = lumex.program.about();
+    auto* splashTimer = splash->findChild<QTimer*>(QStringLiteral("Timer1"));
+    lumex.feedback.whileShown = [&](const Event&) {
+        if (splashTimer->isActive())
+            fireTimer(splashTimer);
+    };
+    QTest::mouseClick(widget<QWidget>(splash, "Image2"), Qt::LeftButton);
+    QCOMPARE(lumex.feedback.count(Kind::Information), 1);
+    QVERIFY(lumex.program.chooser() && lumex.program.chooser()->isVisible());
+    QVERIFY(!splash->isVisible());
+    QCOMPARE(lumex.program.values().AboutSeen, 1);
+    processDeletions();
+    QCOMPARE(lumex.program.about(), nullptr);
+}
+
+void AppTest::emblemCyclesThroughItsFrames()
+{
+    TestProgram lumex;
+    lumex.program.start();
+    AboutWindow* splash = lumex.program.about();
+    auto* emblemTimer = splash->findChild<QTimer*>(QStringLiteral("Timer2"));
+    QCOMPARE(splash->emblemFrame(), 0);
+    QList<int> frames;
+    for (int tick = 0; tick < 4; ++tick) {
+        fireTimer(emblemTimer);
+        frames.append(splash->emblemFrame());
+    }
+    QCOMPARE(frames, (QList<int>{1, 2, 0, 1}));
+    // A new opening starts from the first frame again.
+    lumex.program.finishSplash();
+    processDeletions();
+    lumex.program.showAbout();
+    QCOMPARE(lumex.program.about()->emblemFrame(), 0);
+}
+
+QTEST_MAIN(AppTest)
+#include "tst_app.moc"

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "app/Feedback.h"
+
+#include <QList>
+#include <QString>
+#include <functional>
+
+// Feedback that records every beep and message box, in order, instead of showing them.
+class RecordingFeedback : public Feedback {
+public:
+    enum class Kind { Beep, Warning, Information };
+    struct Event {
+        Kind kind;
+        QString text;
+        QString title;
+        bool operator==(const Event&) const = default;
+    };
+
+    void beep() override;
+    void warn(const QString& text, const QString& title) override;
+    void inform(const QString& text, const QString& title) override;
+
+    QList<Event> events;
+    // Runs while a message box "is open", as a modal box's event loop would.
+    std::function<void(const Event&)> whileShown;
+
+    // The events since the last call, leaving the record empty.
+    QList<Event> take();
+    int count(Kind kind) const;
+
+private:
+    void record(Event event);
+};
+
+QDebug operator<<(QDebug debug, const RecordingFeedback::Event& event);

@@ -1,0 +1,40 @@
+#include "TestProgram.h"
+
+#include "LearnerActions.h"
+#include "app/AboutWindow.h"
+#include "app/ChooserWindow.h"
+#include "drills/WordDrillWindow.h"
+
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+TestProgram::TestProgram(quint32 seed)
+    : random(seed)
+    , program(feedback, random)
+{
+    QObject::connect(&program, &Program::ended, [this] { ++endedCount; });
+}
+
+ChooserWindow* TestProgram::startToChooser()
+{
+    program.start();
+    fireTimer(program.about()->findChild<QTimer*>(QStringLiteral("Timer1")));
+    return program.chooser();
+}
+
+WordDrillWindow* TestProgram::openWordDrill(Exercise exercise)
+{
+    static const char* const buttons[] = {"AniButton1",     "AniPushButton1", "AniPushButton2",
+                                          "AniPushButton3", "AniPushButton4", "AniPushButton5",
+                                          "AniPushButton6", "AniPushButton7"};
+    ChooserWindow* chooser = program.chooser() ? program.chooser() : startToChooser();
+    click(widget<QPushButton>(chooser, buttons[int(exercise)]));
+    return qobject_cast<WordDrillWindow*>(program.exerciseWindow());
+}
+
+void fireTimer(QTimer* timer)
+{
+    Q_ASSERT(timer && timer->isActive());
+    QMetaObject::invokeMethod(timer, "timeout");
+}

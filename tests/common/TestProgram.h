@@ -1,0 +1,28 @@
+#pragma once
+
+#include "RecordingFeedback.h"
+#include "app/Program.h"
+
+#include <QRandomGenerator>
+
+class ChooserWindow;
+class WordDrillWindow;
+class QTimer;
+
+// A whole Lumex for one test: recording feedback and a seeded random source.
+struct TestProgram {
+    explicit TestProgram(quint32 seed = 6);
+
+    // Starts the program and lets the splash time run out: the chooser is open.
+    ChooserWindow* startToChooser();
+    // From the chooser, clicks the button of an exercise of the word drill.
+    WordDrillWindow* openWordDrill(Exercise exercise);
+
+    RecordingFeedback feedback;
+    QRandomGenerator random;
+    Program program;
+    int endedCount = 0;
+};
+
+// Delivers a timer's tick now, as if its interval had passed.
+void fireTimer(QTimer* timer);

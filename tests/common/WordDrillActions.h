@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QString>
+
+class WordDrillWindow;
+
+// The accepted answer of the word the drill window shows, looked up in the item tables.
+QString answerOnScreen(WordDrillWindow* window);
+// Answers as a learner does, by keyboard alone: Shift+Tab back to the word box to fix its end
+// where the stem changes, Tab to the suffix box, the rest typed on an English keyboard, Enter.
+void typeAnswer(WordDrillWindow* window, const QString& answer);
+// Answers right until the word is on screen; false when the set ended first.
+bool answerUntilShown(WordDrillWindow* window, const QString& word);

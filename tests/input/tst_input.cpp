@@ -1,0 +1,175 @@
+#include "LearnerActions.h"
+#include "input/AnswerBox.h"
+#include "input/AnswerText.h"
+#include "input/HungarianKeys.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QTest>
+
+class InputTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void mapsTheEighteenKeys_data();
+    void mapsTheEighteenKeys();
+    void everyOtherCharacterPassesUnchanged();
+    void legendListsTheSmallLettersWithTheirKeys();
+    void trimSpacesRemovesOnlyOuterSpaces_data();
+    void trimSpacesRemovesOnlyOuterSpaces();
+
+    void answerBoxInsertsTheMappedLetter_data();
+    void answerBoxInsertsTheMappedLetter();
+    void answerBoxLeavesPastedAndProgramTextAlone();
+    void answerBoxKeepsEditingKeys();
+    void caretGoesToTheEndOnFocusWhenAsked();
+};
+
+void InputTest::mapsTheEighteenKeys_data()
+{
+    QTest::addColumn<QChar>("typed");
+    QTest::addColumn<QChar>("letter");
+    const QString keys = QStringLiteral("';`\\[-0]=\":~|{_)}+");
+    const QString letters = QStringLiteral("áéíűőüöúóÁÉÍŰŐÜÖÚÓ");
+    QCOMPARE(keys.size(), 18);
+    for (qsizetype i = 0; i < keys.size(); ++i)
+        QTest::addRow("%c", keys.at(i).toLatin1()) << keys.at(i) << letters.at(i);
+}
+
+void InputTest::mapsTheEighteenKeys()
+{
+    QFETCH(QChar, typed);
+    QFETCH(QChar, letter);
+    QChar key = typed;
+    MapHungarianKey(key);
+    QCOMPARE(key, letter);
+}
+
+void InputTest::everyOtherCharacterPassesUnchanged()
+{
+    const QString unmapped = QStringLiteral("abzABZ123456789 !@#$%^&*(,./<>?áéöŐ\t\r\n\b\x7f"
+                                            "ß€ä\u05D0");
+    for (const QChar typed : unmapped) {
+        QChar key = typed;
+        MapHungarianKey(key);
+        QCOMPARE(key, typed);
+    }
+}
+
+void InputTest::legendListsTheSmallLettersWithTheirKeys()
+{
+    const QString legend = QStringLiteral("á  ( ' );  é ( ; );  í ( ` );  ó ( = );  ö ( 0 );  "
+                                          "ő ( [ );  ú ( ] );  ü ( - );  ű ( \\ )");
+    QCOMPARE(KeyLegendText(false), legend);
+    QCOMPARE(KeyLegendText(true), QLatin1Char(' ') + legend);
+    // Each key the legend names types the letter it stands beside.
+    const QStringList entries = legend.split(QStringLiteral(";  "));
+    QCOMPARE(entries.size(), 9);
+    for (const QString& entry : entries) {
+        QChar key = entry.at(entry.indexOf(u'(') + 2);
+        MapHungarianKey(key);
+        QCOMPARE(key, entry.at(0));
+    }
+}
+
+void InputTest::trimSpacesRemovesOnlyOuterSpaces_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("trimmed");
+    QTest::newRow("empty") << "" << "";
+    QTest::newRow("spaces only") << "    " << "";
+    QTest::newRow("outer spaces") << "  asztal " << "asztal";
+    QTest::newRow("inner space stays") << " asz tal " << "asz tal";
+    QTest::newRow("tab stays") << "\tok " << "\tok";
+    QTest::newRow("no-break space stays") << "ok\u00A0" << "ok\u00A0";
+}
+
+void InputTest::trimSpacesRemovesOnlyOuterSpaces()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, trimmed);
+    QCOMPARE(TrimSpaces(text), trimmed);
+}
+
+void InputTest::answerBoxInsertsTheMappedLetter_data()
+{
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("apostrophe") << "'" << "á";
+    QTest::newRow("double quote") << "\"" << "Á";
+    QTest::newRow("word with accents") << "k=nyvt'r" << "kónyvtár";
+    QTest::newRow("every mapped key")
+        << "';`\\[-0]=\":~|{_)}+" << "áéíűőüöúóÁÉÍŰŐÜÖÚÓ";
+    QTest::newRow("digits one to nine") << "123456789" << "123456789";
+    QTest::newRow("letters and other punctuation") << "Ab, c.!?" << "Ab, c.!?";
+}
+
+void InputTest::answerBoxInsertsTheMappedLetter()
+{
+    QFETCH(QString, keys);
+    QFETCH(QString, shown);
+    QWidget window;
+    AnswerBox box(QStringLiteral("Text2"), QStringLiteral("Suffix"), &window);
+    window.show();
+    QTest::keyClicks(&box, keys);
+    QCOMPARE(box.text(), shown);
+}
+
+void InputTest::answerBoxLeavesPastedAndProgramTextAlone()
+{
+    QWidget window;
+    AnswerBox box(QStringLiteral("Text1"), QStringLiteral("Word"), &window);
+    window.show();
+    box.setText(QStringLiteral("0;'"));
+    QCOMPARE(box.text(), QStringLiteral("0;'"));
+
+    box.clear();
+    QApplication::clipboard()->setText(QStringLiteral("a'0"));
+    QTest::keyClick(&box, Qt::Key_V, Qt::ControlModifier);
+    if (box.text().isEmpty())
+        QSKIP("this platform has no clipboard to paste from");
+    QCOMPARE(box.text(), QStringLiteral("a'0"));
+}
+
+void InputTest::answerBoxKeepsEditingKeys()
+{
+    QWidget window;
+    AnswerBox box(QStringLiteral("Text1"), QStringLiteral("Word"), &window);
+    window.show();
+    box.setText(QStringLiteral("kanál"));
+    box.end(false);
+    QTest::keyClick(&box, Qt::Key_Backspace);
+    QTest::keyClick(&box, Qt::Key_Backspace);
+    QTest::keyClicks(&box, QStringLiteral("al"));
+    QCOMPARE(box.text(), QStringLiteral("kanal"));
+    QTest::keyClick(&box, Qt::Key_Home);
+    QTest::keyClick(&box, Qt::Key_Delete);
+    QCOMPARE(box.text(), QStringLiteral("anal"));
+}
+
+void InputTest::caretGoesToTheEndOnFocusWhenAsked()
+{
+    QWidget window;
+    QLineEdit before(&window);
+    AnswerBox word(QStringLiteral("Text1"), QStringLiteral("Word"), &window);
+    AnswerBox suffix(QStringLiteral("Text2"), QStringLiteral("Suffix"), &window);
+    word.setCaretToEndOnFocus(true);
+    window.show();
+    // Focus events reach only the active window.
+    QApplication::setActiveWindow(&window);
+    word.setText(QStringLiteral("repülőtér"));
+    word.setCursorPosition(0);
+    suffix.setText(QStringLiteral("ek"));
+    before.setFocus();
+    // Tab into the box selects its whole text in a plain line edit.
+    QTest::keyClick(&before, Qt::Key_Tab);
+    QCOMPARE(window.focusWidget(), &word);
+    QCOMPARE(word.cursorPosition(), word.text().size());
+    QVERIFY(!word.hasSelectedText());
+    QTest::keyClick(&word, Qt::Key_Tab);
+    QCOMPARE(window.focusWidget(), &suffix);
+    QVERIFY(suffix.hasSelectedText());
+}
+
+QTEST_MAIN(InputTest)
+#include "tst_input.moc"

@@ -1,0 +1,109 @@
+#include "LearnerActions.h"
+#include "TestProgram.h"
+#include "WordDrillActions.h"
+#include "app/AboutWindow.h"
+#include "app/ChooserWindow.h"
+#include "drills/WordDrillWindow.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QLineEdit>
+#include <QTest>
+
+// The screenshot tour: every window in a typical state, saved as PNG for a person to look at.
+class ScreenshotTour : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void splashAndAbout();
+    void chooser();
+    void wordDrill_data();
+    void wordDrill();
+    void wordDrillWithLegend();
+
+private:
+    void save(QWidget* window, const QString& name);
+    QDir directory_;
+};
+
+void ScreenshotTour::initTestCase()
+{
+    QApplication::setQuitOnLastWindowClosed(false);
+    const QString path = qEnvironmentVariable("LUMEX_SCREENSHOTS", QStringLiteral("screenshots"));
+    QVERIFY(QDir().mkpath(path));
+    directory_ = QDir(path);
+}
+
+void ScreenshotTour::save(QWidget* window, const QString& name)
+{
+    QVERIFY(window && window->isVisible());
+    QApplication::processEvents();
+    const QPixmap shot = window->grab();
+    QVERIFY(!shot.isNull());
+    const QString file = directory_.filePath(name + QStringLiteral(".png"));
+    QVERIFY2(shot.save(file), qPrintable(file));
+}
+
+void ScreenshotTour::splashAndAbout()
+{
+    TestProgram lumex;
+    lumex.program.start();
+    save(lumex.program.about(), QStringLiteral("sobre-splash"));
+    lumex.program.finishSplash();
+    lumex.program.showAbout();
+    save(lumex.program.about(), QStringLiteral("sobre-information"));
+}
+
+void ScreenshotTour::chooser()
+{
+    TestProgram lumex;
+    save(lumex.startToChooser(), QStringLiteral("alap"));
+}
+
+void ScreenshotTour::wordDrill_data()
+{
+    QTest::addColumn<Exercise>("exercise");
+    QTest::newRow("1a") << Exercise::Ex1a;
+    QTest::newRow("1b") << Exercise::Ex1b;
+    QTest::newRow("3a") << Exercise::Ex3a;
+    QTest::newRow("3b") << Exercise::Ex3b;
+}
+
+void ScreenshotTour::wordDrill()
+{
+    QFETCH(Exercise, exercise);
+    const QString name = QStringLiteral("gyak1-") + QTest::currentDataTag();
+    TestProgram lumex;
+    WordDrillWindow* window = lumex.openWordDrill(exercise);
+    click(window, "Command1");
+    // A few answers in the history, one of them retried, and a marked word on screen if any.
+    for (int item = 0; item < 4; ++item)
+        typeAnswer(window, answerOnScreen(window));
+    QTest::keyClicks(widget<QLineEdit>(window, "Text2"), QStringLiteral("x"));
+    pressEnter(widget<QLineEdit>(window, "Text2"));
+    widget<QLineEdit>(window, "Text2")->clear();
+    typeAnswer(window, answerOnScreen(window));
+    if (exercise == Exercise::Ex1a)
+        answerUntilShown(window, QStringLiteral("kanál"));
+    typeOnEnglishKeyboard(widget<QLineEdit>(window, "Text2"), QStringLiteral("ak"));
+    save(window, name + QStringLiteral("-running"));
+
+    widget<QLineEdit>(window, "Text2")->clear();
+    while (window->drill().phase() == WordDrill::Phase::Running)
+        typeAnswer(window, answerOnScreen(window));
+    save(window, name + QStringLiteral("-finished"));
+}
+
+void ScreenshotTour::wordDrillWithLegend()
+{
+    TestProgram lumex;
+    WordDrillWindow* window = lumex.openWordDrill(Exercise::Ex1a);
+    click(window, "Command9");
+    click(window, "Command1");
+    click(window, "Command11");
+    save(window, QStringLiteral("gyak1-legend"));
+}
+
+QTEST_MAIN(ScreenshotTour)
+#include "tst_shots.moc"
