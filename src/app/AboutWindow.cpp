@@ -48,9 +48,11 @@ AboutWindow::AboutWindow(Program& program)
     name->setFont(design::font("Times New Roman", 18, true));
     design::setTextColour(name, Qt::black);
 
+    // Wider than its design (3135 twips, same centre) so that the two lines stay whole in
+    // the Liberation fonts.
     QLabel* subtitle = design::label(
-        frame, {"Label5", "(Magyar mint idegen nyelv     Hungarian as a foreign language)", 1080,
-                960, 3135, 615},
+        frame, {"Label5", "(Magyar mint idegen nyelv     Hungarian as a foreign language)", 840,
+                960, 3615, 615},
         design::font("Times New Roman", 12));
     subtitle->setAlignment(Qt::AlignCenter);
     subtitle->setWordWrap(true);

@@ -64,6 +64,7 @@ WordDrillWindow::WordDrillWindow(Program& program)
     history_->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
     history_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     history_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    history_->setTabChangesFocus(true);
 
     placeSuffixHint_ = design::label(area, {"Label3", "", 840, 3840, 1815, 495},
                                      design::font("MS Sans Serif", 13.5, true));

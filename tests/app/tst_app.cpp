@@ -1,5 +1,7 @@
 #include "LearnerActions.h"
 #include "TestProgram.h"
+#include "TextFit.h"
+#include "WordDrillActions.h"
 #include "app/AboutWindow.h"
 #include "app/BackgroundWindow.h"
 #include "app/ChooserWindow.h"
@@ -87,6 +89,7 @@ private slots:
     void informationMessageHasItsShape();
     void splashEndsEvenWhileTheInformationIsShown();
     void emblemCyclesThroughItsFrames();
+    void noTextIsCutOff();
 };
 
 void AppTest::initTestCase()
@@ -577,6 +580,26 @@ void AppTest::emblemCyclesThroughItsFrames()
     processDeletions();
     lumex.program.showAbout();
     QCOMPARE(lumex.program.about()->emblemFrame(), 0);
+}
+
+void AppTest::noTextIsCutOff()
+{
+    TestProgram lumex;
+    lumex.program.start();
+    QCOMPARE(textsCutOff(lumex.program.about()), QStringList());
+    QCOMPARE(textsCutOff(lumex.startToChooser()), QStringList());
+    lumex.program.showAbout();
+    QCOMPARE(textsCutOff(lumex.program.about()), QStringList());
+
+    for (const Exercise exercise : {Exercise::Ex1a, Exercise::Ex3a}) {
+        WordDrillWindow* drill = lumex.openWordDrill(exercise);
+        click(drill, "Command1");
+        if (exercise == Exercise::Ex1a)
+            answerUntilShown(drill, QStringLiteral("kanál")); // the widest mark, "!!"
+        click(drill, "Command11");
+        QCOMPARE(textsCutOff(drill), QStringList());
+        click(drill, "Command3");
+    }
 }
 
 QTEST_MAIN(AppTest)

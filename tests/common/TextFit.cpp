@@ -1,0 +1,59 @@
+#include "TextFit.h"
+
+#include <QAbstractButton>
+#include <QLabel>
+
+namespace {
+
+QString withoutAccessKey(QString text)
+{
+    return text.remove(QLatin1Char('&'));
+}
+
+bool labelFits(const QLabel* label)
+{
+    const QRect room = label->contentsRect();
+    const QFontMetrics metrics = label->fontMetrics();
+    if (label->wordWrap())
+        return label->heightForWidth(label->width()) <= label->height();
+    // Without wrapping, every line must be as wide as its text and every glyph tall enough.
+    const QStringList lines = label->text().split(QLatin1Char('\n'));
+    int height = 0;
+    for (const QString& line : lines) {
+        if (metrics.horizontalAdvance(line) > room.width())
+            return false;
+        height += lines.size() == 1 ? metrics.tightBoundingRect(line).height() : metrics.height();
+    }
+    return height <= room.height();
+}
+
+bool buttonFits(const QAbstractButton* button)
+{
+    constexpr int padding = 4;
+    int needed = button->fontMetrics().horizontalAdvance(withoutAccessKey(button->text()));
+    if (!button->icon().isNull())
+        needed += button->iconSize().width() + padding;
+    return needed + 2 * padding <= button->width()
+           && button->fontMetrics().height() <= button->height();
+}
+
+} // namespace
+
+QStringList textsCutOff(QWidget* window)
+{
+    QStringList cut;
+    for (const QLabel* label : window->findChildren<QLabel*>()) {
+        if (!label->isHidden() && !label->text().isEmpty() && !labelFits(label))
+            cut << label->objectName();
+    }
+    for (const QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
+        if (!button->isHidden() && !button->text().isEmpty() && !buttonFits(button))
+            cut << button->objectName();
+    }
+    for (QWidget* child : window->findChildren<QWidget*>()) {
+        if (!child->isHidden() && !child->isWindow()
+            && !child->parentWidget()->rect().contains(child->geometry()))
+            cut << child->objectName() + QStringLiteral(" (outside its window)");
+    }
+    return cut;
+}
