@@ -2,6 +2,7 @@
 
 #include "HungarianKeys.h"
 
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 
 AnswerBox::AnswerBox(const QString& objectName, const QString& accessibleName, QWidget* parent)
@@ -26,6 +27,24 @@ void AnswerBox::keyPressEvent(QKeyEvent* event)
         }
     }
     QLineEdit::keyPressEvent(event);
+}
+
+void AnswerBox::inputMethodEvent(QInputMethodEvent* event)
+{
+    // With an input method (or a dead key) a typed character arrives as a one-character commit
+    // rather than as a key press; it is mapped all the same.
+    const QString committed = event->commitString();
+    if (committed.size() == 1 && event->preeditString().isEmpty() && event->replacementLength() == 0) {
+        QChar letter = committed.at(0);
+        MapHungarianKey(letter);
+        if (letter != committed.at(0)) {
+            QInputMethodEvent mapped;
+            mapped.setCommitString(QString(letter));
+            QLineEdit::inputMethodEvent(&mapped);
+            return;
+        }
+    }
+    QLineEdit::inputMethodEvent(event);
 }
 
 void AnswerBox::focusInEvent(QFocusEvent* event)

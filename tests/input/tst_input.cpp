@@ -20,6 +20,7 @@ private slots:
 
     void answerBoxInsertsTheMappedLetter_data();
     void answerBoxInsertsTheMappedLetter();
+    void answerBoxMapsACharacterCommittedByAnInputMethod();
     void answerBoxLeavesPastedAndProgramTextAlone();
     void answerBoxKeepsEditingKeys();
     void caretGoesToTheEndOnFocusWhenAsked();
@@ -113,6 +114,25 @@ void InputTest::answerBoxInsertsTheMappedLetter()
     window.show();
     QTest::keyClicks(&box, keys);
     QCOMPARE(box.text(), shown);
+}
+
+void InputTest::answerBoxMapsACharacterCommittedByAnInputMethod()
+{
+    QWidget window;
+    AnswerBox box(QStringLiteral("Text2"), QStringLiteral("Suffix"), &window);
+    window.show();
+    const auto commit = [&box](const QString& text) {
+        QInputMethodEvent event;
+        event.setCommitString(text);
+        QApplication::sendEvent(&box, &event);
+    };
+    commit(QStringLiteral("'"));
+    commit(QStringLiteral("k"));
+    commit(QStringLiteral("0"));
+    QCOMPARE(box.text(), QStringLiteral("ákö"));
+    // A longer commit is composed text, not a key press: it stays as it is.
+    commit(QStringLiteral("'0"));
+    QCOMPARE(box.text(), QStringLiteral("ákö'0"));
 }
 
 void InputTest::answerBoxLeavesPastedAndProgramTextAlone()
