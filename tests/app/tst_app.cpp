@@ -7,6 +7,7 @@
 #include "app/ChooserWindow.h"
 #include "drills/WordDrillWindow.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
@@ -90,6 +91,8 @@ private slots:
     void splashEndsEvenWhileTheInformationIsShown();
     void emblemCyclesThroughItsFrames();
     void noTextIsCutOff();
+    void wordDrillTabOrder();
+    void everyControlHasASpokenName();
 };
 
 void AppTest::initTestCase()
@@ -599,6 +602,50 @@ void AppTest::noTextIsCutOff()
         click(drill, "Command11");
         QCOMPARE(textsCutOff(drill), QStringList());
         click(drill, "Command3");
+    }
+}
+
+void AppTest::wordDrillTabOrder()
+{
+    TestProgram lumex;
+    WordDrillWindow* drill = lumex.openWordDrill(Exercise::Ex1b);
+    click(drill, "Command1");
+    QStringList order;
+    QWidget* start = drill->focusWidget();
+    QWidget* each = start;
+    do {
+        if (each->focusPolicy() & Qt::TabFocus)
+            order << each->objectName();
+        each = each->nextInFocusChain();
+    } while (each != start);
+    const QStringList expected = {"Text2",     "Command2",  "Command3",  "Command4",  "Command5",
+                                  "Command6",  "Command7",  "Command8",  "Command10", "Command9",
+                                  "Command11", "Text3",     "Command13", "Command14", "Command15",
+                                  "Command1",  "Text1"};
+    QCOMPARE(order, expected);
+}
+
+void AppTest::everyControlHasASpokenName()
+{
+    TestProgram lumex;
+    ChooserWindow* chooser = lumex.startToChooser();
+    chooseMenu(chooser, "mnuabout");
+    WordDrillWindow* drill = lumex.openWordDrill(Exercise::Ex1a);
+    for (QWidget* window : {static_cast<QWidget*>(lumex.program.about()),
+                            static_cast<QWidget*>(drill)}) {
+        for (QWidget* control : window->findChildren<QWidget*>()) {
+            const bool speaks = qobject_cast<QAbstractButton*>(control)
+                                || qobject_cast<QLineEdit*>(control)
+                                || control->objectName() == QLatin1String("Text3")
+                                || control->objectName() == QLatin1String("Image2");
+            if (!speaks || control->isHidden())
+                continue;
+            QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(control);
+            QVERIFY(spoken);
+            const QString name = spoken->text(QAccessible::Name);
+            QVERIFY2(!name.isEmpty(), qPrintable(control->objectName()));
+            QVERIFY2(!name.contains(u'&'), qPrintable(name));
+        }
     }
 }
 
