@@ -5,6 +5,7 @@
 #include "app/AboutWindow.h"
 #include "app/BackgroundWindow.h"
 #include "app/ChooserWindow.h"
+#include "app/MessageBoxFeedback.h"
 #include "drills/WordDrillWindow.h"
 
 #include <QAccessible>
@@ -13,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalSpy>
@@ -93,6 +95,8 @@ private slots:
     void noTextIsCutOff();
     void wordDrillTabOrder();
     void everyControlHasASpokenName();
+    void messageBoxesAreModalWithOneOkButton_data();
+    void messageBoxesAreModalWithOneOkButton();
 };
 
 void AppTest::initTestCase()
@@ -647,6 +651,45 @@ void AppTest::everyControlHasASpokenName()
             QVERIFY2(!name.contains(u'&'), qPrintable(name));
         }
     }
+}
+
+void AppTest::messageBoxesAreModalWithOneOkButton_data()
+{
+    QTest::addColumn<bool>("warning");
+    QTest::newRow("warn") << true;
+    QTest::newRow("inform") << false;
+}
+
+void AppTest::messageBoxesAreModalWithOneOkButton()
+{
+    QFETCH(bool, warning);
+    MessageBoxFeedback feedback;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QString text;
+    QString title;
+    QList<QAbstractButton*> buttons;
+    bool modal = false;
+    // Reads the box once its own event loop runs, then presses Enter on it as a learner would.
+    QTimer::singleShot(0, this, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        QVERIFY(box);
+        icon = box->icon();
+        text = box->text();
+        title = box->windowTitle();
+        buttons = box->buttons();
+        modal = box->isModal();
+        QTest::keyClick(box, Qt::Key_Return);
+    });
+    if (warning)
+        feedback.warn(QStringLiteral("Attention to capital letters!"), Title);
+    else
+        feedback.inform(QStringLiteral("Help"), Title + QStringLiteral("     How to ..."));
+    QCOMPARE(icon, warning ? QMessageBox::Warning : QMessageBox::Information);
+    QCOMPARE(text, warning ? QStringLiteral("Attention to capital letters!") : QStringLiteral("Help"));
+    QCOMPARE(title, warning ? Title : Title + QStringLiteral("     How to ..."));
+    QCOMPARE(buttons.size(), 1);
+    QVERIFY(modal);
+    QVERIFY(!QApplication::activeModalWidget());
 }
 
 QTEST_MAIN(AppTest)
