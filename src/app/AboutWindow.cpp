@@ -33,12 +33,9 @@ QLabel* panel(QWidget* parent, const design::Control& control)
 AboutWindow::AboutWindow(Program& program)
     : program_(program)
 {
-    setObjectName(QStringLiteral("sobre"));
-    setAttribute(Qt::WA_DeleteOnClose);
     // No title-bar buttons: the window closes by "&OK" or by the end of the splash.
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    design::setUpWindow(this, "sobre", Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setWindowTitle(QStringLiteral("  About Lumex!"));
-    setWindowIcon(pictures::icon(pictures::WindowIcon));
     const QColor lightGrey(0xC0, 0xC0, 0xC0);
     design::setBackground(this, lightGrey);
 

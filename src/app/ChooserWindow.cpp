@@ -5,7 +5,6 @@
 #include "Feedback.h"
 #include "HandlerGuard.h"
 #include "HelpTexts.h"
-#include "Pictures.h"
 #include "Program.h"
 #include "WindowDesign.h"
 
@@ -51,16 +50,9 @@ constexpr int LabelWidth = 5775 - LabelLeft;
 ChooserWindow::ChooserWindow(Program& program)
     : program_(program)
 {
-    setObjectName(QStringLiteral("alap"));
-    setAttribute(Qt::WA_DeleteOnClose);
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                   | Qt::WindowCloseButtonHint);
-    setWindowIcon(pictures::icon(pictures::WindowIcon));
-
-    auto* client = new QWidget(this);
-    setCentralWidget(client);
+    design::setUpWindow(this, "alap", design::CloseButtonOnly);
     const QColor lightGrey(0xC0, 0xC0, 0xC0);
-    design::setBackground(client, lightGrey);
+    QWidget* client = design::addClientArea(this, lightGrey);
 
     endButton_ = design::button(client, {"Command1", "&End", 2400, 6240, 1215, 495},
                                 design::font("MS Sans Serif", 12, true));

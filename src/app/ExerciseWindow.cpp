@@ -3,7 +3,6 @@
 #include "Feedback.h"
 #include "HandlerGuard.h"
 #include "HelpTexts.h"
-#include "Pictures.h"
 #include "Program.h"
 #include "input/HungarianKeys.h"
 
@@ -24,15 +23,8 @@ ExerciseWindow::ExerciseWindow(Program& program, const FrameDesign& frame)
     : program_(program)
     , instruction_(frame.instruction)
 {
-    setObjectName(QString::fromLatin1(frame.windowName));
-    setAttribute(Qt::WA_DeleteOnClose);
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                   | Qt::WindowCloseButtonHint);
-    setWindowIcon(pictures::icon(pictures::WindowIcon));
-
-    client_ = new QWidget(this);
-    setCentralWidget(client_);
-    design::setBackground(client_, frame.background);
+    design::setUpWindow(this, frame.windowName, design::CloseButtonOnly);
+    client_ = design::addClientArea(this, frame.background);
 
     buildFrameControls(frame);
     buildMenus();

@@ -1,5 +1,7 @@
 #include "WindowDesign.h"
 
+#include "Pictures.h"
+
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMainWindow>
@@ -76,6 +78,22 @@ QLabel* label(QWidget* parent, const Control& control, const QFont& font)
     result->setFont(font);
     result->setTextFormat(Qt::PlainText);
     return result;
+}
+
+void setUpWindow(QWidget* window, const char* name, Qt::WindowFlags flags)
+{
+    window->setObjectName(QString::fromLatin1(name));
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->setWindowFlags(flags);
+    window->setWindowIcon(pictures::icon(pictures::WindowIcon));
+}
+
+QWidget* addClientArea(QMainWindow* window, const QColor& background)
+{
+    auto* client = new QWidget(window);
+    window->setCentralWidget(client);
+    setBackground(client, background);
+    return client;
 }
 
 void fitClientArea(QWidget* window, QWidget* client)

@@ -6,6 +6,7 @@
 #include <QString>
 
 class QLabel;
+class QMainWindow;
 class QPushButton;
 class QWidget;
 
@@ -36,6 +37,15 @@ struct Control {
 
 QPushButton* button(QWidget* parent, const Control& control, const QFont& font);
 QLabel* label(QWidget* parent, const Control& control, const QFont& font);
+
+// Every window of the program: its name, its icon, deleted when it closes (so each opening
+// starts from the design), and the title-bar buttons the flags allow.
+void setUpWindow(QWidget* window, const char* name, Qt::WindowFlags flags);
+// The title bar of the chooser and the exercise windows: a close box, no maximise or minimise.
+inline constexpr Qt::WindowFlags CloseButtonOnly =
+    Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+// Gives a main window its client area, in the window's background colour.
+QWidget* addClientArea(QMainWindow* window, const QColor& background);
 
 // Grows the client area so that every control is whole, keeping the controls where the design
 // puts them, and fixes the window at that size.

@@ -136,11 +136,7 @@ void WordDrillWindow::openedFor(Exercise exercise)
 {
     const int variant = WordDrillVariant(exercise).value_or(drill_.exerciseVariant());
     disableVariantButton(variant);
-    const QString hint = PlaceSuffixHint(variant);
-    if (!hint.isEmpty()) {
-        placeSuffixHint_->setText(hint);
-        placeSuffixHint_->show();
-    }
+    showPlaceSuffixHint(variant);
     heading_->setText(WordHeadingOnOpening(variant));
 }
 
@@ -163,6 +159,14 @@ void WordDrillWindow::disableVariantButton(int variant)
     goToButton(ExerciseOfWordDrillVariant(variant))->setEnabled(false);
 }
 
+void WordDrillWindow::showPlaceSuffixHint(int variant)
+{
+    // 3a and 3b show their suffix pair beside the word; 1a and 1b show none.
+    const QString hint = PlaceSuffixHint(variant);
+    placeSuffixHint_->setText(hint);
+    placeSuffixHint_->setVisible(!hint.isEmpty());
+}
+
 void WordDrillWindow::applyVariantCaption()
 {
     program().values().InitMessages();
@@ -177,9 +181,7 @@ void WordDrillWindow::switchVariant(int variant)
     program().values().ExerciseVariant = variant;
     drill_.SwitchVariant(variant);
     applyVariantCaption();
-    const QString hint = PlaceSuffixHint(variant);
-    placeSuffixHint_->setText(hint);
-    placeSuffixHint_->setVisible(!hint.isEmpty());
+    showPlaceSuffixHint(variant);
     heading_->setText(WordHeadingOnSwitch(variant));
     showItem();
     renderHistory();

@@ -35,6 +35,7 @@ private:
     void finishSet();
 
     void applyVariantCaption();
+    void showPlaceSuffixHint(int variant);
     void disableVariantButton(int variant);
     void showItem();
     void renderControls();
