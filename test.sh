@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds the test preset (AddressSanitizer and UndefinedBehaviorSanitizer)
-# and runs every test twice: on the offscreen platform, then on a real X server under xvfb-run.
+# and runs every test twice: on the offscreen platform, then on a real X server under xvfb-run with
+# the openbox window manager, as on a learner's desktop.
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -15,5 +16,6 @@ export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 echo "== Tests on the offscreen platform"
 QT_QPA_PLATFORM=offscreen ctest --preset test
 
-echo "== Tests on the xcb platform (Xvfb)"
-QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1280x1024x24" ctest --preset test
+echo "== Tests on the xcb platform (Xvfb with openbox)"
+QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1280x1024x24" \
+  scripts/with-window-manager.sh ctest --preset test

@@ -19,15 +19,6 @@ constexpr int SplashMilliseconds = 800;
 constexpr int EmblemFrameMilliseconds = 700;
 constexpr int EmblemFrameCount = 3;
 
-QLabel* panel(QWidget* parent, const design::Control& control)
-{
-    QLabel* result = design::label(parent, control, QFont());
-    result->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    result->setLineWidth(2);
-    result->setAlignment(Qt::AlignCenter);
-    return result;
-}
-
 } // namespace
 
 AboutWindow::AboutWindow(Program& program)
@@ -39,28 +30,30 @@ AboutWindow::AboutWindow(Program& program)
     const QColor lightGrey(0xC0, 0xC0, 0xC0);
     design::setBackground(this, lightGrey);
 
-    QLabel* frame = panel(this, {"SSPanel1", "", 120, 120, 5175, 3135});
-
-    QLabel* name = panel(frame, {"SSPanel2", "L U M E X !", 1200, 480, 2655, 495});
-    name->setFont(design::font("Times New Roman", 18, true));
-    design::setTextColour(name, Qt::black);
-
+    QLabel* frame = design::label(this, {.kind = design::Kind::Panel, .name = "SSPanel1",
+                                         .left = 120, .top = 120, .width = 5175, .height = 3135});
+    design::label(frame, {.kind = design::Kind::Panel, .name = "SSPanel2",
+                          .caption = "L U M E X !", .left = 1200, .top = 480, .width = 2655,
+                          .height = 495, .font = {"Times New Roman", 18, true},
+                          .foreground = 0x000000});
     // Wider than its design (3135 twips, same centre) so that the two lines stay whole in
     // the Liberation fonts.
-    QLabel* subtitle = design::label(
-        frame, {"Label5", "(Magyar mint idegen nyelv     Hungarian as a foreign language)", 840,
-                960, 3615, 615},
-        design::font("Times New Roman", 12));
-    subtitle->setAlignment(Qt::AlignCenter);
-    subtitle->setWordWrap(true);
-
-    design::label(frame, {"Label1", "On the basis of the book: Veltari  ", 360, 1680, 3975, 255},
-                  design::font("Times New Roman", 9, false, true));
-    QLabel* credits = design::label(frame, {"Label4", "", 360, 2040, 1455, 615},
-                                    design::font("Times New Roman", 9));
+    design::label(frame, {.name = "Label5",
+                          .caption = "(Magyar mint idegen nyelv     Hungarian as a foreign language)",
+                          .left = 840, .top = 960, .width = 3615, .height = 615,
+                          .font = {"Times New Roman", 12}, .foreground = 0x000000,
+                          .look = design::Centred | design::Wraps});
+    design::label(frame, {.name = "Label1", .caption = "On the basis of the book: Veltari  ",
+                          .left = 360, .top = 1680, .width = 3975, .height = 255,
+                          .font = {"Times New Roman", 9, false, true}});
+    QLabel* credits = design::label(frame, {.name = "Label4", .left = 360, .top = 2040,
+                                            .width = 1455, .height = 615,
+                                            .font = {"Times New Roman", 9}});
     credits->setText(help::Credits());
-    design::label(frame, {"Label6", "For more information click here:", 1920, 2760, 2775, 255},
-                  design::font("Times New Roman", 9.75, false, true));
+    design::label(frame, {.name = "Label6", .caption = "For more information click here:",
+                          .left = 1920, .top = 2760, .width = 2775, .height = 255,
+                          .font = {"Times New Roman", 9.75, false, true},
+                          .foreground = 0x000000});
 
     emblem_ = new SvgPicture(QStringLiteral("Image1"), pictures::emblemFrame(0), frame);
     emblem_->setGeometry(design::rect(4560, 120, 495, 495));
@@ -71,10 +64,10 @@ AboutWindow::AboutWindow(Program& program)
     notebook->setAccessibleName(QStringLiteral("More information"));
     connectGuarded(notebook, &SvgPicture::clicked, this, [this] { showInformation(); });
 
-    okButton_ = design::button(this, {"Command1", "&OK", 360, 2760, 855, 375},
-                               design::font("MS Sans Serif", 9.75, true));
-    design::setBackground(okButton_, lightGrey);
-    okButton_->hide();
+    okButton_ = design::button(this, {.name = "Command1", .caption = "&OK", .left = 360,
+                                      .top = 2760, .width = 855, .height = 375,
+                                      .font = {"MS Sans Serif", 9.75, true},
+                                      .background = 0xC0C0C0, .look = design::Hidden});
     connectGuarded(okButton_, &QPushButton::clicked, this, [this] { close(); });
 
     splashTimer_ = new QTimer(this);
@@ -132,14 +125,21 @@ void AboutWindow::showNextEmblemFrame()
 
 void AboutWindow::showInformation()
 {
-    program_.feedback().inform(help::InformationMessage(program_.values().NewLine),
+    program_.feedback().inform(this, help::InformationMessage(program_.values().NewLine),
                                help::InformationTitle);
 }
 
 void AboutWindow::closeEvent(QCloseEvent* event)
 {
-    program_.values().AboutSeen = 1;
-    splashTimer_->stop();
-    emblemTimer_->stop();
+    guarded([this] {
+        // A close request to the splash (Alt+F4, the window manager's close button) ends the
+        // splash early: the chooser opens as it would have when the time was up.
+        const bool splashCutShort = splashTimer_->isActive();
+        splashTimer_->stop();
+        emblemTimer_->stop();
+        program_.values().AboutSeen = 1;
+        if (splashCutShort)
+            program_.openChooser(nullptr);
+    });
     QWidget::closeEvent(event);
 }

@@ -7,4 +7,8 @@ class BackgroundWindow : public QWidget {
     Q_OBJECT
 public:
     BackgroundWindow();
+
+    // Shown maximised; it fills the screen's available area also where no window manager
+    // maximises it.
+    void open();
 };

@@ -54,19 +54,16 @@ ChooserWindow::ChooserWindow(Program& program)
     const QColor lightGrey(0xC0, 0xC0, 0xC0);
     QWidget* client = design::addClientArea(this, lightGrey);
 
-    endButton_ = design::button(client, {"Command1", "&End", 2400, 6240, 1215, 495},
-                                design::font("MS Sans Serif", 12, true));
+    endButton_ = design::button(client, {.name = "Command1", .caption = "&End", .left = 2400,
+                                         .top = 6240, .width = 1215, .height = 495,
+                                         .font = {"MS Sans Serif", 12, true}});
     connectGuarded(endButton_, &QPushButton::clicked, this, [this] { program_.endProgram(); });
 
-    QLabel* panel = design::label(client,
-                                  {"Panel3D1", "Choose an exercise and click the icon", 240, 240,
-                                   5535, 750},
-                                  design::font("Times New Roman", 14.25, true));
-    panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    panel->setLineWidth(2);
-    panel->setAlignment(Qt::AlignCenter);
-    design::setBackground(panel, lightGrey);
-    design::setTextColour(panel, QColor(0x00, 0x80, 0x80));
+    design::label(client, {.kind = design::Kind::Panel, .name = "Panel3D1",
+                           .caption = "Choose an exercise and click the icon", .left = 240,
+                           .top = 240, .width = 5535, .height = 750,
+                           .font = {"Times New Roman", 14.25, true}, .foreground = 0x008080,
+                           .background = 0xC0C0C0});
 
     QWidget* previous = endButton_;
     int top = FirstRowTop;
@@ -98,10 +95,10 @@ ChooserWindow::ChooserWindow(Program& program)
         if (row.exercise == Exercise::Ex4)
             connect(instructionLabel, &ClickableLabel::clicked, button, &QPushButton::click);
 
-        design::label(client,
-                      {"", row.topic, LabelLeft, top + 240, LabelWidth, 300},
-                      design::font("Times New Roman", 11.25, false, true))
-            ->setObjectName(QStringLiteral("Label9(%1)").arg(topicIndex++));
+        const QByteArray topicName = QStringLiteral("Label9(%1)").arg(topicIndex++).toLatin1();
+        design::label(client, {.name = topicName.constData(), .caption = row.topic,
+                               .left = LabelLeft, .top = top + 240, .width = LabelWidth,
+                               .height = 300, .font = {"Times New Roman", 11.25, false, true}});
         top += RowSpacing;
     }
 
@@ -136,5 +133,6 @@ void ChooserWindow::open()
 void ChooserWindow::showHowTo()
 {
     const ProgramValues& values = program_.values();
-    program_.feedback().inform(help::ChooserHowTo(), values.Title + help::ChooserHowToTitleSuffix);
+    program_.feedback().inform(this, help::ChooserHowTo(),
+                               values.Title + help::ChooserHowToTitleSuffix);
 }

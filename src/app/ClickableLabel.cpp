@@ -4,7 +4,10 @@
 
 void ClickableLabel::mouseReleaseEvent(QMouseEvent* event)
 {
-    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
-        emit clicked();
+    const bool clickedHere =
+        event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
     QLabel::mouseReleaseEvent(event);
+    // Last: the click may close the window that holds this label.
+    if (clickedHere)
+        emit clicked();
 }

@@ -1,5 +1,7 @@
 #include "Exercise.h"
 
+#include <array>
+
 std::optional<int> WordDrillVariant(Exercise exercise)
 {
     switch (exercise) {
@@ -13,9 +15,9 @@ std::optional<int> WordDrillVariant(Exercise exercise)
 
 Exercise ExerciseOfWordDrillVariant(int variant)
 {
-    static constexpr Exercise byVariant[] = {Exercise::Ex1a, Exercise::Ex1b, Exercise::Ex3a,
-                                             Exercise::Ex3b};
-    return byVariant[variant];
+    static constexpr std::array byVariant{Exercise::Ex1a, Exercise::Ex1b, Exercise::Ex3a,
+                                          Exercise::Ex3b};
+    return byVariant.at(std::size_t(variant));
 }
 
 QString GoToCaption(Exercise exercise)

@@ -2,14 +2,39 @@
 
 #include "drills/WordDrillWindow.h"
 
+#include <array>
+
+namespace {
+
+using WindowBuilder = ExerciseWindow* (*)(Program&, Exercise);
+
+template <typename Window>
+ExerciseWindow* build(Program& program, Exercise exercise)
+{
+    return new Window(program, exercise);
+}
+
+// In the order of AllExercises.
+constexpr std::array<WindowBuilder, 8> Catalog{
+    build<WordDrillWindow>, // 1a
+    build<WordDrillWindow>, // 1b
+    nullptr,                // 2
+    build<WordDrillWindow>, // 3a
+    build<WordDrillWindow>, // 3b
+    nullptr,                // 4
+    nullptr,                // 5
+    nullptr,                // 6
+};
+
+} // namespace
+
 bool hasExerciseWindow(Exercise exercise)
 {
-    return WordDrillVariant(exercise).has_value();
+    return Catalog.at(std::size_t(exercise)) != nullptr;
 }
 
 ExerciseWindow* createExerciseWindow(Exercise exercise, Program& program)
 {
-    if (WordDrillVariant(exercise))
-        return new WordDrillWindow(program);
-    return nullptr;
+    const WindowBuilder builder = Catalog.at(std::size_t(exercise));
+    return builder ? builder(program, exercise) : nullptr;
 }

@@ -5,6 +5,8 @@
 class ExerciseWindow;
 class Program;
 
-// Which window runs each exercise. A new exercise window joins the program here.
+// Which window runs each exercise: one table from exercise to the function that builds its window.
+// A new exercise window joins the program here.
 bool hasExerciseWindow(Exercise exercise);
+// The window of the exercise, built for it; none for an exercise without a window.
 ExerciseWindow* createExerciseWindow(Exercise exercise, Program& program);

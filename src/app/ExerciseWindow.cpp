@@ -17,6 +17,8 @@ namespace {
 constexpr int GoToLefts[] = {6840, 7440, 8040, 8640};
 constexpr int GoToTops[] = {0, 480};
 
+const design::Font FrameButtonFont{"MS Sans Serif", 9.75, true};
+
 } // namespace
 
 ExerciseWindow::ExerciseWindow(Program& program, const FrameDesign& frame)
@@ -32,45 +34,48 @@ ExerciseWindow::ExerciseWindow(Program& program, const FrameDesign& frame)
 
 void ExerciseWindow::buildFrameControls(const FrameDesign& frame)
 {
-    const QFont buttonFont = design::font("MS Sans Serif", 9.75, true);
-
-    QPushButton* closeButton = design::button(client_, {"Command3", "Clos&e", 2160, 0, 1095, 495},
-                                              buttonFont);
+    QPushButton* closeButton = design::button(client_, {.name = "Command3", .caption = "Clos&e",
+                                                        .left = 2160, .top = 0, .width = 1095,
+                                                        .height = 495, .font = FrameButtonFont});
     connectGuarded(closeButton, &QPushButton::clicked, this,
                    [this] { program_.openChooser(this); });
 
-    QLabel* goToLabel = design::label(client_, frame.goToLabel, design::font("Arial", 12, true));
-    goToLabel->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    design::label(client_, frame.goToLabel);
 
-    const QFont goToFont = design::font("MS Sans Serif", 13.5, true);
     for (std::size_t i = 0; i < goToButtons_.size(); ++i) {
         const Exercise target = AllExercises[i];
         const QString caption = GoToCaption(target);
-        QPushButton* button = design::button(client_,
-                                              {frame.goToButtonNames[i], "", GoToLefts[i % 4],
-                                               GoToTops[i / 4], 615, 495},
-                                              goToFont);
+        QPushButton* button = design::button(client_, {.name = frame.goToButtonNames.at(i),
+                                                       .left = GoToLefts[i % 4],
+                                                       .top = GoToTops[i / 4],
+                                                       .width = 615,
+                                                       .height = 495,
+                                                       .font = {"MS Sans Serif", 13.5, true}});
         button->setText(caption);
         button->setAccessibleName(QStringLiteral("Go to exercise ") + QString(caption).remove(u'&'));
-        if (target == frame.ownExercise)
-            button->setEnabled(false);
-        connectGuarded(button, &QPushButton::clicked, this, [this, target] { goTo(target); });
         goToButtons_[i] = button;
+        if (target == frame.ownExercise) {
+            button->setEnabled(false);
+            continue;
+        }
+        if (frame.wordDrillButtonsOwn && WordDrillVariant(target))
+            continue;
+        connectGuarded(button, &QPushButton::clicked, this,
+                       [this, target] { program_.openExercise(target, this); });
     }
 
-    charButton_ = design::button(client_, frame.charButton, buttonFont);
-    charButton_->setVisible(frame.charButtonVisibleAtOpening);
+    charButton_ = design::button(client_, frame.charButton);
     connectGuarded(charButton_, &QPushButton::clicked, this, [this] { toggleLegend(); });
 
-    legend_ = design::label(client_,
-                            {frame.legendName, "", 240, 5400, 8895, 375}, frame.legendFont);
+    design::Row legend = frame.legend;
+    legend.left = 240;
+    legend.top = 5400;
+    legend.width = 8895;
+    legend.height = 375;
+    legend.background = 0xFFFFFF;
+    legend.look |= design::Centred | design::Bordered | design::Hidden;
+    legend_ = design::label(client_, legend);
     legend_->setText(KeyLegendText(frame.legendLeadingSpace));
-    legend_->setFrameStyle(QFrame::Box | QFrame::Plain);
-    legend_->setAlignment(Qt::AlignCenter);
-    legend_->setWordWrap(frame.legendWraps);
-    design::setBackground(legend_, Qt::white);
-    design::setTextColour(legend_, frame.legendColour);
-    legend_->hide();
 }
 
 void ExerciseWindow::buildMenus()
@@ -96,21 +101,13 @@ void ExerciseWindow::buildMenus()
 void ExerciseWindow::finishDesign(const QStringList& tabOrder)
 {
     design::fitClientArea(this, client_);
-    QWidget* previous = nullptr;
-    for (const QString& name : tabOrder) {
-        auto* widget = client_->findChild<QWidget*>(name, Qt::FindDirectChildrenOnly);
-        Q_ASSERT(widget);
-        if (previous)
-            setTabOrder(previous, widget);
-        previous = widget;
-    }
+    design::setTabOrder(client_, tabOrder);
 }
 
 void ExerciseWindow::open()
 {
     design::CenterForm(this);
     onTopAction_->trigger();
-    program_.values().InitMessages();
     applyCaption();
     openOwnSteps();
     show();
@@ -118,15 +115,33 @@ void ExerciseWindow::open()
     activateWindow();
 }
 
-void ExerciseWindow::openedFor(Exercise)
-{
-}
-
 void ExerciseWindow::applyCaption()
 {
     ProgramValues& values = program_.values();
+    values.InitMessages();
     values.Title += captionSuffix();
     setWindowTitle(values.Title);
+}
+
+void ExerciseWindow::rejectAnswer()
+{
+    program_.feedback().beep();
+    warn(program_.values().MsgWrong);
+}
+
+void ExerciseWindow::warn(const QString& text)
+{
+    program_.feedback().warn(this, text, program_.values().Title);
+}
+
+void ExerciseWindow::announceAccomplished()
+{
+    warn(program_.values().MsgDone);
+}
+
+void ExerciseWindow::showStartCaption(QPushButton* start, bool restart)
+{
+    start->setText(restart ? QStringLiteral("&Restart") : QStringLiteral("&Start"));
 }
 
 bool ExerciseWindow::isOnTop() const
@@ -144,15 +159,12 @@ QPushButton* ExerciseWindow::goToButton(Exercise exercise) const
     return goToButtons_.at(std::size_t(exercise));
 }
 
-void ExerciseWindow::goTo(Exercise exercise)
-{
-    program_.openExercise(exercise, this);
-}
-
 void ExerciseWindow::toggleLegend()
 {
     const bool show = legend_->isHidden();
     legend_->setVisible(show);
+    // The access key leaves the focus where a click leaves it: on the button.
+    charButton_->setFocus(Qt::OtherFocusReason);
     legendToggled(show);
 }
 
@@ -163,7 +175,8 @@ void ExerciseWindow::legendToggled(bool)
 void ExerciseWindow::showHowTo()
 {
     const ProgramValues& values = program_.values();
-    program_.feedback().inform(help::ExerciseHowTo(instruction_, values.NewLine), values.Title);
+    program_.feedback().inform(this, help::ExerciseHowTo(instruction_, values.NewLine),
+                               values.Title);
 }
 
 void ExerciseWindow::keyPressEvent(QKeyEvent* event)

@@ -14,36 +14,36 @@ class QPushButton;
 
 // What each exercise window declares to get the frame that all of them share.
 struct FrameDesign {
-    const char* windowName;
+    const char* windowName = "";
     QColor background;
     // "Go to exercise:" stands further left on the word drill.
-    design::Control goToLabel;
+    design::Row goToLabel;
     // The names of the eight go-to buttons, in the order of AllExercises.
-    std::array<const char*, 8> goToButtonNames;
+    std::array<const char*, 8> goToButtonNames{};
     // The window's own exercise: its go-to button is disabled for good.
     std::optional<Exercise> ownExercise;
-    design::Control charButton;
-    bool charButtonVisibleAtOpening;
-    const char* legendName;
-    bool legendLeadingSpace;
-    QColor legendColour;
-    QFont legendFont;
-    bool legendWraps;
+    // On the word drill the buttons of 1a, 1b, 3a and 3b switch its own drill; the window connects
+    // them itself.
+    bool wordDrillButtonsOwn = false;
+    // The "&Char" button; Hidden in its look when the window shows it only later.
+    design::Row charButton;
+    // The key legend's name, font and colour; the frame gives it its place and text.
+    design::Row legend;
+    bool legendLeadingSpace = false;
     // The first sentence of the window's "How to..." help.
     QString instruction;
 };
 
 // The frame of every exercise window: Close back to the chooser, the "Go to exercise:" buttons,
-// Options -> On Top, the "&Char" key legend, the Help menu, and the opening pattern. An exercise
-// window builds its own controls into client() and says what its default button is.
+// Options -> On Top, the "&Char" key legend, the Help menu, the opening pattern, and the feedback
+// all exercises give. An exercise window builds its own controls into client() and says what its
+// default button is.
 class ExerciseWindow : public QMainWindow {
     Q_OBJECT
 public:
-    // Opening pattern: centred, On Top switched on, fresh messages, Title with the window's
-    // caption suffix as caption; then the window's own steps; then shown.
+    // Opening pattern: centred, On Top switched on, Title with the window's caption suffix as
+    // caption; then the window's own steps; then shown.
     void open();
-    // What an opener sets once the window is open (used by the word drill's variants).
-    virtual void openedFor(Exercise exercise);
 
     bool isOnTop() const;
 
@@ -56,18 +56,26 @@ protected:
     QPushButton* charButton() const { return charButton_; }
     QLabel* legend() const { return legend_; }
 
-    // Title gets the caption suffix appended and becomes the caption.
+    // InitMessages, then Title gets the caption suffix appended and becomes the caption.
     void applyCaption();
     // Ends the design: fixes the window's size and the tab order (by object name).
     void finishDesign(const QStringList& tabOrder);
+
+    // What every exercise says. A wrong answer: a beep and MsgWrong; the focus stays where it was.
+    void rejectAnswer();
+    // The solution, or any other warning of the exercise, with the window's title.
+    void warn(const QString& text);
+    // The exercise is accomplished: MsgDone.
+    void announceAccomplished();
+    // "&Start" until a set or text has been accomplished, "&Restart" after.
+    static void showStartCaption(QPushButton* start, bool restart);
 
     virtual QString captionSuffix() const = 0;
     virtual QPushButton* defaultButton() const = 0;
     // The window's own opening steps, after the frame's.
     virtual void openOwnSteps() {}
-    // A go-to button: by default the target exercise opens and this window closes.
-    virtual void goTo(Exercise exercise);
-    // Where the focus goes after "&Char"; by default it stays on the button.
+    // After "&Char" has shown or hidden the legend, with the focus on the button as a click
+    // leaves it; a window may move the focus on.
     virtual void legendToggled(bool shown);
 
     void keyPressEvent(QKeyEvent* event) override;

@@ -1,14 +1,35 @@
 #pragma once
 
 #include <QObject>
+#include <QWidget>
 
 #include <exception>
 #include <utility>
+
+// Every event handler of the program runs inside a HandlerScope. A message box runs a nested event
+// loop inside a handler, and a window can be closed in that loop (the splash timer, a close
+// request); its deletion then waits until no handler runs any more, so no window is freed while
+// one of its handlers is still on the stack.
+class HandlerScope {
+public:
+    HandlerScope();
+    ~HandlerScope();
+    HandlerScope(const HandlerScope&) = delete;
+    HandlerScope& operator=(const HandlerScope&) = delete;
+
+    static bool anyRunning();
+};
+
+// Deletes the object once control is back in the event loop and no handler runs any more.
+void deleteWhenNoHandlerRuns(QObject* object);
+// The window is deleted that way whenever it closes, so each opening starts from its design.
+void deleteOnClose(QWidget* window);
 
 // An unexpected error inside an event handler ends that handler silently; the window goes on.
 template <typename Handler>
 void guarded(Handler&& handler) noexcept
 {
+    HandlerScope scope;
     try {
         std::forward<Handler>(handler)();
     } catch (const std::exception&) {

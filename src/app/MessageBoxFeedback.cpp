@@ -2,16 +2,26 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPointer>
 
 namespace {
 
-void showMessage(QMessageBox::Icon icon, const QString& text, const QString& title)
+void showMessage(QWidget* owner, QMessageBox::Icon icon, const QString& text, const QString& title)
 {
-    QMessageBox box(icon, title, text, QMessageBox::Ok);
-    // Every other window of the program stays on top; the message must come in front of them.
-    box.setWindowFlag(Qt::WindowStaysOnTopHint);
+    QWidget* const window = owner ? owner->window() : nullptr;
+    QMessageBox box(icon, title, text, QMessageBox::Ok, window);
+    // QMessageBox::setWindowModality resets the window flags, so the modality comes first.
     box.setWindowModality(Qt::ApplicationModal);
+    box.setWindowFlag(Qt::WindowStaysOnTopHint);
+    box.setDefaultButton(QMessageBox::Ok);
+    // The learner goes on where the message interrupted: the focus returns to the control that had it.
+    const QPointer<QWidget> focused = QApplication::focusWidget();
+    const QPointer<QWidget> ownerWindow = window;
     box.exec();
+    if (ownerWindow && ownerWindow->isVisible())
+        ownerWindow->activateWindow();
+    if (focused && focused->isVisible())
+        focused->setFocus(Qt::OtherFocusReason);
 }
 
 } // namespace
@@ -21,12 +31,12 @@ void MessageBoxFeedback::beep()
     QApplication::beep();
 }
 
-void MessageBoxFeedback::warn(const QString& text, const QString& title)
+void MessageBoxFeedback::warn(QWidget* owner, const QString& text, const QString& title)
 {
-    showMessage(QMessageBox::Warning, text, title);
+    showMessage(owner, QMessageBox::Warning, text, title);
 }
 
-void MessageBoxFeedback::inform(const QString& text, const QString& title)
+void MessageBoxFeedback::inform(QWidget* owner, const QString& text, const QString& title)
 {
-    showMessage(QMessageBox::Information, text, title);
+    showMessage(owner, QMessageBox::Information, text, title);
 }

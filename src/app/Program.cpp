@@ -5,6 +5,7 @@
 #include "ChooserWindow.h"
 #include "ExerciseCatalog.h"
 #include "ExerciseWindow.h"
+#include "HandlerGuard.h"
 #include "WindowDesign.h"
 
 namespace {
@@ -70,7 +71,7 @@ void Program::showBackground()
 {
     if (!isOpen(background_)) {
         background_ = new BackgroundWindow;
-        background_->showMaximized();
+        background_->open();
     } else {
         background_->raise();
     }
@@ -97,7 +98,6 @@ void Program::openExercise(Exercise exercise, QWidget* current)
         values_.ExerciseVariant = *variant;
     ExerciseWindow* window = createExerciseWindow(exercise, *this);
     window->open();
-    window->openedFor(exercise);
     exercise_ = window;
     closeWindow(current);
 }
@@ -122,7 +122,7 @@ void Program::endProgram()
                             static_cast<QWidget*>(chooser_)}) {
         if (window) {
             window->hide();
-            window->deleteLater();
+            deleteWhenNoHandlerRuns(window);
         }
     }
     emit ended();

@@ -25,7 +25,10 @@ void SvgPicture::paintEvent(QPaintEvent*)
 
 void SvgPicture::mouseReleaseEvent(QMouseEvent* event)
 {
-    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
-        emit clicked();
+    const bool clickedHere =
+        event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
     QWidget::mouseReleaseEvent(event);
+    // Last: the click may close the window that holds this picture.
+    if (clickedHere)
+        emit clicked();
 }

@@ -1,15 +1,21 @@
 #include "WindowDesign.h"
 
+#include "HandlerGuard.h"
 #include "Pictures.h"
+#include "input/AnswerBox.h"
 
+#include <QEvent>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMainWindow>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
 
 #include <cmath>
+#include <stdexcept>
 
 namespace design {
 
@@ -21,6 +27,11 @@ int px(int twips)
 QRect rect(int left, int top, int width, int height)
 {
     return {px(left), px(top), px(width), px(height)};
+}
+
+QFont font(const Font& font)
+{
+    return design::font(font.family, font.points, font.bold, font.italic);
 }
 
 QFont font(const char* family, qreal pointSize, bool bold, bool italic)
@@ -47,6 +58,7 @@ void setBackground(QWidget* widget, const QColor& colour)
     QPalette palette = widget->palette();
     palette.setColor(QPalette::Window, colour);
     palette.setColor(QPalette::Button, colour);
+    palette.setColor(QPalette::Base, colour);
     widget->setPalette(palette);
     widget->setAutoFillBackground(true);
 }
@@ -56,34 +68,101 @@ void setTextColour(QWidget* widget, const QColor& colour)
     QPalette palette = widget->palette();
     palette.setColor(QPalette::WindowText, colour);
     palette.setColor(QPalette::ButtonText, colour);
+    palette.setColor(QPalette::Text, colour);
     widget->setPalette(palette);
 }
 
-QPushButton* button(QWidget* parent, const Control& control, const QFont& font)
+namespace {
+
+Qt::Alignment alignment(unsigned look)
 {
-    auto* result = new QPushButton(QString::fromUtf8(control.caption), parent);
-    result->setObjectName(QString::fromLatin1(control.name));
-    result->setGeometry(rect(control.left, control.top, control.width, control.height));
-    result->setFont(font);
-    // Enter presses the focused button, as on the desktop the designs come from.
-    result->setAutoDefault(true);
-    return result;
+    if (look & Centred)
+        return Qt::AlignCenter;
+    if (look & RightAligned)
+        return Qt::AlignRight | Qt::AlignVCenter;
+    return Qt::AlignLeft | Qt::AlignVCenter;
 }
 
-QLabel* label(QWidget* parent, const Control& control, const QFont& font)
+QWidget* make(QWidget* parent, const Row& row)
 {
-    auto* result = new QLabel(QString::fromUtf8(control.caption), parent);
-    result->setObjectName(QString::fromLatin1(control.name));
-    result->setGeometry(rect(control.left, control.top, control.width, control.height));
-    result->setFont(font);
-    result->setTextFormat(Qt::PlainText);
-    return result;
+    const QString caption = QString::fromUtf8(row.caption);
+    switch (row.kind) {
+    case Kind::Button: {
+        auto* button = new QPushButton(caption, parent);
+        // Enter presses the focused button, as on the desktop the designs come from.
+        button->setAutoDefault(true);
+        return button;
+    }
+    case Kind::Label:
+    case Kind::Panel: {
+        auto* label = new QLabel(caption, parent);
+        label->setTextFormat(Qt::PlainText);
+        label->setAlignment(row.kind == Kind::Panel ? Qt::AlignCenter : alignment(row.look));
+        label->setWordWrap(row.look & Wraps);
+        if (row.kind == Kind::Panel) {
+            label->setFrameStyle(QFrame::Panel | QFrame::Raised);
+            label->setLineWidth(2);
+        } else if (row.look & Bordered) {
+            label->setFrameStyle(QFrame::Box | QFrame::Plain);
+        }
+        return label;
+    }
+    case Kind::AnswerBox:
+    case Kind::TextBox: {
+        QLineEdit* box = row.kind == Kind::AnswerBox ? new AnswerBox(parent) : new QLineEdit(parent);
+        box->setText(caption);
+        box->setAlignment(alignment(row.look));
+        return box;
+    }
+    case Kind::History: {
+        auto* history = new QPlainTextEdit(parent);
+        history->setReadOnly(true);
+        history->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
+        history->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+        history->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        history->setTabChangesFocus(true);
+        return history;
+    }
+    }
+    throw std::logic_error("unknown kind of control");
+}
+
+} // namespace
+
+QWidget* build(QWidget* parent, const Row& row)
+{
+    QWidget* control = make(parent, row);
+    control->setObjectName(QString::fromLatin1(row.name));
+    control->setGeometry(rect(row.left, row.top, row.width, row.height));
+    control->setFont(font(row.font));
+    if (row.background != NoColour)
+        setBackground(control, QColor::fromRgb(QRgb(row.background)));
+    if (row.foreground != NoColour)
+        setTextColour(control, QColor::fromRgb(QRgb(row.foreground)));
+    if (*row.spokenName)
+        control->setAccessibleName(QString::fromUtf8(row.spokenName));
+    if (row.look & Hidden)
+        control->hide();
+    return control;
+}
+
+QPushButton* button(QWidget* parent, const Row& row)
+{
+    Row buttonRow = row;
+    buttonRow.kind = Kind::Button;
+    return static_cast<QPushButton*>(build(parent, buttonRow));
+}
+
+QLabel* label(QWidget* parent, const Row& row)
+{
+    Q_ASSERT(row.kind == Kind::Label || row.kind == Kind::Panel);
+    return static_cast<QLabel*>(build(parent, row));
 }
 
 void setUpWindow(QWidget* window, const char* name, Qt::WindowFlags flags)
 {
     window->setObjectName(QString::fromLatin1(name));
-    window->setAttribute(Qt::WA_DeleteOnClose);
+    deleteOnClose(window);
     window->setWindowFlags(flags);
     window->setWindowIcon(pictures::icon(pictures::WindowIcon));
 }
@@ -109,13 +188,95 @@ void fitClientArea(QWidget* window, QWidget* client)
     window->setFixedSize(client->width(), height);
 }
 
+void setTabOrder(QWidget* parent, const QStringList& names)
+{
+    QWidget* previous = nullptr;
+    for (const QString& name : names) {
+        auto* widget = parent->findChild<QWidget*>(name, Qt::FindDirectChildrenOnly);
+        if (!widget)
+            qFatal("tab order of %s: no control %s", qPrintable(parent->window()->objectName()),
+                   qPrintable(name));
+        if (previous)
+            QWidget::setTabOrder(previous, widget);
+        previous = widget;
+    }
+}
+
+namespace {
+
+// The frame a window manager drew around the last window of the program it framed; none until
+// then, and none where no window manager runs.
+QMargins knownFrame;
+
+bool isFramed(const QWidget* window)
+{
+    return window->frameGeometry() != window->geometry();
+}
+
+QMargins frameOf(const QWidget* window)
+{
+    const QRect outer = window->frameGeometry();
+    const QRect inner = window->geometry();
+    return {inner.left() - outer.left(), inner.top() - outer.top(),
+            outer.right() - inner.right(), outer.bottom() - inner.bottom()};
+}
+
+// Where the top left corner of the frame goes to centre the window with that frame.
+QPoint centredFramePosition(const QWidget* window, const QMargins& frame)
+{
+    const QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+    const QRect area = screen->geometry();
+    const QSize outer = window->size().grownBy(frame);
+    return {area.left() + (area.width() - outer.width()) / 2,
+            area.top() + (area.height() - outer.height()) / 2};
+}
+
+// Centres a window again once the window manager has framed it, if its frame differs from the
+// one it was placed with.
+class FrameWatcher : public QObject {
+public:
+    static constexpr const char* Name = "FrameWatcher";
+
+    explicit FrameWatcher(QWidget* window)
+        : QObject(window)
+        , window_(window)
+    {
+        setObjectName(QLatin1String(Name));
+        window->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        const QEvent::Type type = event->type();
+        if ((type == QEvent::Move || type == QEvent::Resize || type == QEvent::Show)
+            && window_->isVisible() && isFramed(window_)) {
+            knownFrame = frameOf(window_);
+            const QPoint wanted = centredFramePosition(window_, knownFrame);
+            window_->removeEventFilter(this);
+            deleteLater();
+            if (window_->pos() != wanted)
+                window_->move(wanted);
+        }
+        return false;
+    }
+
+private:
+    QWidget* window_;
+};
+
+} // namespace
+
 void CenterForm(QWidget* window)
 {
-    QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
-    const QRect area = screen->geometry();
-    const QSize outer = window->frameGeometry().size();
-    window->move(area.left() + (area.width() - outer.width()) / 2,
-                 area.top() + (area.height() - outer.height()) / 2);
+    if (window->isVisible() && isFramed(window)) {
+        window->move(centredFramePosition(window, frameOf(window)));
+        return;
+    }
+    // Qt places a window that is not shown yet by the top left corner of its frame.
+    window->move(centredFramePosition(window, knownFrame));
+    if (!window->findChild<QObject*>(QLatin1String(FrameWatcher::Name), Qt::FindDirectChildrenOnly))
+        new FrameWatcher(window);
 }
 
 void setStaysOnTop(QWidget* window, bool onTop)

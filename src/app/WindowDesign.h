@@ -17,7 +17,14 @@ namespace design {
 int px(int twips);
 QRect rect(int left, int top, int width, int height);
 
-// A font by the name the designs use; see installFontSubstitutions.
+// A font as the designs name it; see installFontSubstitutions.
+struct Font {
+    const char* family = "MS Sans Serif";
+    qreal points = 8.25;
+    bool bold = false;
+    bool italic = false;
+};
+QFont font(const Font& font);
 QFont font(const char* family, qreal pointSize, bool bold = false, bool italic = false);
 // Maps the Windows font names of the designs to the metric-compatible Liberation fonts.
 void installFontSubstitutions();
@@ -25,21 +32,56 @@ void installFontSubstitutions();
 void setBackground(QWidget* widget, const QColor& colour);
 void setTextColour(QWidget* widget, const QColor& colour);
 
-// One row of a design table: the control's name, caption, place and size in twips, and font.
-struct Control {
-    const char* name;
-    const char* caption;
-    int left;
-    int top;
-    int width;
-    int height;
+// The kinds of control the designs use.
+enum class Kind {
+    Button,     // a push button; Enter presses it while it has the focus
+    Label,      // a caption
+    Panel,      // a raised 3-D panel with a caption
+    AnswerBox,  // a one-line box whose key presses type Hungarian letters
+    TextBox,    // a one-line box that takes key presses as they are
+    History,    // a read-only box of several lines with a vertical scroll bar
 };
 
-QPushButton* button(QWidget* parent, const Control& control, const QFont& font);
-QLabel* label(QWidget* parent, const Control& control, const QFont& font);
+// How a control looks beyond its kind; flags combine with |.
+enum Look : unsigned {
+    Plain = 0,
+    Centred = 1u << 0,
+    RightAligned = 1u << 1,
+    Bordered = 1u << 2,
+    Wraps = 1u << 3,
+    Hidden = 1u << 4,
+};
+
+// A colour as #RRGGBB, or none: the control keeps the colour of what lies behind it.
+inline constexpr int NoColour = -1;
+
+// One row of a design table: the control's kind, name, caption, place and size in twips, font,
+// colours and look. Indexed groups of like controls carry their index in the name: "Text1(3)".
+struct Row {
+    Kind kind = Kind::Label;
+    const char* name = "";
+    const char* caption = "";
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+    Font font;
+    int foreground = NoColour;
+    int background = NoColour;
+    unsigned look = Plain;
+    // What a screen reader calls a control that has no caption of its own.
+    const char* spokenName = "";
+};
+
+// Makes the control of a row inside parent.
+QWidget* build(QWidget* parent, const Row& row);
+// The same for a button, whatever kind the row names, and for a label or panel.
+QPushButton* button(QWidget* parent, const Row& row);
+QLabel* label(QWidget* parent, const Row& row);
 
 // Every window of the program: its name, its icon, deleted when it closes (so each opening
-// starts from the design), and the title-bar buttons the flags allow.
+// starts from the design, and never while one of its handlers runs), and the title-bar buttons
+// the flags allow.
 void setUpWindow(QWidget* window, const char* name, Qt::WindowFlags flags);
 // The title bar of the chooser and the exercise windows: a close box, no maximise or minimise.
 inline constexpr Qt::WindowFlags CloseButtonOnly =
@@ -51,7 +93,13 @@ QWidget* addClientArea(QMainWindow* window, const QColor& background);
 // puts them, and fixes the window at that size.
 void fitClientArea(QWidget* window, QWidget* client);
 
-// Puts the window in the middle of its screen, size unchanged.
+// Sets the tab order of the named direct children of parent; a name that is not there is a fault
+// of the design and stops the program.
+void setTabOrder(QWidget* parent, const QStringList& names);
+
+// Puts the window, with the frame the window manager draws around it, in the middle of its
+// screen, size unchanged. A window not shown yet has no frame: it is placed with the frame of the
+// windows framed before it and put right once the window manager has framed it.
 void CenterForm(QWidget* window);
 
 // Keeps the window above all others, or not, without moving or resizing it.

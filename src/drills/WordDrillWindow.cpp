@@ -1,6 +1,5 @@
 #include "WordDrillWindow.h"
 
-#include "app/Feedback.h"
 #include "app/HandlerGuard.h"
 #include "app/HelpTexts.h"
 #include "app/Program.h"
@@ -9,98 +8,91 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScrollBar>
 
 namespace {
+
+using design::Kind;
+
+const design::Font ButtonFont{"MS Sans Serif", 9.75, true};
+const design::Font AnswerFont{"MS Serif", 13.5, true};
 
 FrameDesign wordDrillFrame()
 {
     return {
-        "gyak1",
-        QColor(0xCE, 0xDD, 0xDD),
-        {"Label4", "Go to exercise:", 4680, 120, 2055, 375},
-        // 1a, 1b, 3a and 3b are the drill's own variant buttons.
-        {"Command10", "Command5", "Command13", "Command6", "Command7", "Command15", "Command8",
-         "Command14"},
-        std::nullopt,
-        {"Command11", "&Char", 240, 4800, 735, 495},
-        true,
-        "Label6",
-        true,
-        QColor(0x00, 0x00, 0xFF),
-        design::font("MS Sans Serif", 12, true),
-        true,
-        help::InstructionOneGap(),
+        .windowName = "gyak1",
+        .background = QColor(0xCE, 0xDD, 0xDD),
+        .goToLabel = {.name = "Label4", .caption = "Go to exercise:", .left = 4680, .top = 120,
+                      .width = 2055, .height = 375, .font = {"Arial", 12, true},
+                      .look = design::Centred},
+        .goToButtonNames = {"Command10", "Command5", "Command13", "Command6", "Command7",
+                            "Command15", "Command8", "Command14"},
+        .wordDrillButtonsOwn = true,
+        .charButton = {.name = "Command11", .caption = "&Char", .left = 240, .top = 4800,
+                       .width = 735, .height = 495, .font = ButtonFont},
+        .legend = {.name = "Label6", .font = {"MS Sans Serif", 12, true}, .foreground = 0x0000FF,
+                   .look = design::Wraps},
+        .legendLeadingSpace = true,
+        .instruction = help::InstructionOneGap(),
     };
+}
+
+const design::Row Controls[] = {
+    {.kind = Kind::Button, .name = "Command1", .caption = "&Start", .left = 0, .top = 0,
+     .width = 1095, .height = 495, .font = ButtonFont},
+    {.kind = Kind::Button, .name = "Command4", .caption = "Sol&ution", .left = 1080, .top = 0,
+     .width = 1095, .height = 495, .font = ButtonFont},
+    {.kind = Kind::Button, .name = "Command2", .caption = "&Next", .left = 3600, .top = 4560,
+     .width = 1215, .height = 495, .font = ButtonFont},
+    {.kind = Kind::Button, .name = "Command9", .caption = "&Plus", .left = 7320, .top = 4800,
+     .width = 735, .height = 495, .font = ButtonFont},
+    {.name = "Label2", .caption = "1/a.  Put in the correct plural suffixes:", .left = 120,
+     .top = 720, .width = 4335, .height = 375, .font = {"Arial", 12, true}},
+    {.kind = Kind::History, .name = "Text3", .left = 240, .top = 1080, .width = 8655,
+     .height = 2535, .font = AnswerFont, .spokenName = "History"},
+    {.name = "Label3", .left = 840, .top = 3840, .width = 1815, .height = 495,
+     .font = {"MS Sans Serif", 13.5, true}, .foreground = 0xFFFFFF, .background = 0xCC9966,
+     .look = design::Centred | design::Bordered | design::Hidden},
+    {.name = "Label1", .left = 2760, .top = 3840, .width = 375, .height = 495,
+     .font = {"MS Sans Serif", 24, true}, .foreground = 0x0000FF, .look = design::Centred},
+    {.kind = Kind::AnswerBox, .name = "Text1", .left = 3120, .top = 3840, .width = 2055,
+     .height = 495, .font = AnswerFont, .look = design::RightAligned, .spokenName = "Word"},
+    {.kind = Kind::AnswerBox, .name = "Text2", .left = 5160, .top = 3840, .width = 735,
+     .height = 495, .font = AnswerFont, .spokenName = "Suffix"},
+    {.name = "Label5",
+     .caption = " If you want to practise with an extended variant  of this exercise, click the "
+                "\"Plus\" button:",
+     .left = 6120, .top = 3720, .width = 3015, .height = 1095, .font = ButtonFont,
+     .background = 0xCFEEEE, .look = design::Centred | design::Bordered | design::Wraps},
+};
+
+template <typename T>
+T* control(QWidget* area, const char* name)
+{
+    return area->findChild<T*>(QString::fromLatin1(name), Qt::FindDirectChildrenOnly);
 }
 
 } // namespace
 
-WordDrillWindow::WordDrillWindow(Program& program)
+WordDrillWindow::WordDrillWindow(Program& program, Exercise exercise)
     : ExerciseWindow(program, wordDrillFrame())
-    , drill_(program.values().ExerciseVariant)
+    , drill_(WordDrillVariant(exercise).value())
 {
     QWidget* area = client();
-    const QFont buttonFont = design::font("MS Sans Serif", 9.75, true);
-    const QFont answerFont = design::font("MS Serif", 13.5, true);
-
-    startButton_ = design::button(area, {"Command1", "&Start", 0, 0, 1095, 495}, buttonFont);
-    solutionButton_ = design::button(area, {"Command4", "Sol&ution", 1080, 0, 1095, 495},
-                                     buttonFont);
-    nextButton_ = design::button(area, {"Command2", "&Next", 3600, 4560, 1215, 495}, buttonFont);
-    plusButton_ = design::button(area, {"Command9", "&Plus", 7320, 4800, 735, 495}, buttonFont);
-
-    heading_ = design::label(area,
-                             {"Label2", "1/a.  Put in the correct plural suffixes:", 120, 720,
-                              4335, 375},
-                             design::font("Arial", 12, true));
-
-    history_ = new QPlainTextEdit(area);
-    history_->setObjectName(QStringLiteral("Text3"));
-    history_->setAccessibleName(QStringLiteral("History"));
-    history_->setGeometry(design::rect(240, 1080, 8655, 2535));
-    history_->setFont(answerFont);
-    history_->setReadOnly(true);
-    history_->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
-    history_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    history_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    history_->setTabChangesFocus(true);
-
-    placeSuffixHint_ = design::label(area, {"Label3", "", 840, 3840, 1815, 495},
-                                     design::font("MS Sans Serif", 13.5, true));
-    placeSuffixHint_->setFrameStyle(QFrame::Box | QFrame::Plain);
-    placeSuffixHint_->setAlignment(Qt::AlignCenter);
-    design::setBackground(placeSuffixHint_, QColor(0xCC, 0x99, 0x66));
-    design::setTextColour(placeSuffixHint_, Qt::white);
-    placeSuffixHint_->hide();
-
-    mark_ = design::label(area, {"Label1", "", 2760, 3840, 375, 495},
-                          design::font("MS Sans Serif", 24, true));
-    mark_->setAlignment(Qt::AlignCenter);
-    design::setTextColour(mark_, QColor(0x00, 0x00, 0xFF));
-
-    wordBox_ = new AnswerBox(QStringLiteral("Text1"), QStringLiteral("Word"), area);
-    wordBox_->setGeometry(design::rect(3120, 3840, 2055, 495));
-    wordBox_->setFont(answerFont);
-    wordBox_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    for (const design::Row& row : Controls)
+        design::build(area, row);
+    startButton_ = control<QPushButton>(area, "Command1");
+    solutionButton_ = control<QPushButton>(area, "Command4");
+    nextButton_ = control<QPushButton>(area, "Command2");
+    plusButton_ = control<QPushButton>(area, "Command9");
+    heading_ = control<QLabel>(area, "Label2");
+    history_ = control<QPlainTextEdit>(area, "Text3");
+    placeSuffixHint_ = control<QLabel>(area, "Label3");
+    mark_ = control<QLabel>(area, "Label1");
+    wordBox_ = control<QLineEdit>(area, "Text1");
+    suffixBox_ = control<QLineEdit>(area, "Text2");
+    plusExplanation_ = control<QLabel>(area, "Label5");
     // The stem changes at the end of the word: that is where the caret waits.
-    wordBox_->setCaretToEndOnFocus(true);
-
-    suffixBox_ = new AnswerBox(QStringLiteral("Text2"), QStringLiteral("Suffix"), area);
-    suffixBox_->setGeometry(design::rect(5160, 3840, 735, 495));
-    suffixBox_->setFont(answerFont);
-
-    plusExplanation_ = design::label(
-        area,
-        {"Label5",
-         " If you want to practise with an extended variant  of this exercise, click the "
-         "\"Plus\" button:",
-         6120, 3720, 3015, 1095},
-        buttonFont);
-    plusExplanation_->setFrameStyle(QFrame::Box | QFrame::Plain);
-    plusExplanation_->setAlignment(Qt::AlignCenter);
-    plusExplanation_->setWordWrap(true);
-    design::setBackground(plusExplanation_, QColor(0xCF, 0xEE, 0xEE));
+    static_cast<AnswerBox*>(wordBox_)->setCaretToEndOnFocus(true);
     // The explanation stands behind the Plus button it explains.
     plusExplanation_->lower();
 
@@ -108,6 +100,10 @@ WordDrillWindow::WordDrillWindow(Program& program)
     connectGuarded(nextButton_, &QPushButton::clicked, this, [this] { checkAnswer(); });
     connectGuarded(solutionButton_, &QPushButton::clicked, this, [this] { showSolution(); });
     connectGuarded(plusButton_, &QPushButton::clicked, this, [this] { chooseExtendedSet(); });
+    for (int variant = 0; variant < WordVariantCount; ++variant) {
+        connectGuarded(goToButton(ExerciseOfWordDrillVariant(variant)), &QPushButton::clicked, this,
+                       [this, variant] { switchVariant(variant); });
+    }
 
     finishDesign({"Command1", "Text1", "Text2", "Command2", "Command3", "Command4", "Command5",
                   "Command6", "Command7", "Command8", "Command10", "Command9", "Command11", "Text3",
@@ -127,25 +123,10 @@ QPushButton* WordDrillWindow::defaultButton() const
 
 void WordDrillWindow::openOwnSteps()
 {
-    disableVariantButton(drill_.exerciseVariant());
+    const int variant = drill_.exerciseVariant();
+    showVariant(variant, WordHeadingOnOpening(variant));
     renderControls();
     startButton_->setFocus();
-}
-
-void WordDrillWindow::openedFor(Exercise exercise)
-{
-    const int variant = WordDrillVariant(exercise).value_or(drill_.exerciseVariant());
-    disableVariantButton(variant);
-    showPlaceSuffixHint(variant);
-    heading_->setText(WordHeadingOnOpening(variant));
-}
-
-void WordDrillWindow::goTo(Exercise exercise)
-{
-    if (const std::optional<int> variant = WordDrillVariant(exercise))
-        switchVariant(*variant);
-    else
-        ExerciseWindow::goTo(exercise);
 }
 
 void WordDrillWindow::legendToggled(bool shown)
@@ -154,35 +135,23 @@ void WordDrillWindow::legendToggled(bool shown)
         suffixBox_->setFocus();
 }
 
-void WordDrillWindow::disableVariantButton(int variant)
+void WordDrillWindow::showVariant(int variant, const QString& heading)
 {
-    goToButton(ExerciseOfWordDrillVariant(variant))->setEnabled(false);
-}
-
-void WordDrillWindow::showPlaceSuffixHint(int variant)
-{
+    for (int each = 0; each < WordVariantCount; ++each)
+        goToButton(ExerciseOfWordDrillVariant(each))->setEnabled(each != variant);
     // 3a and 3b show their suffix pair beside the word; 1a and 1b show none.
     const QString hint = PlaceSuffixHint(variant);
     placeSuffixHint_->setText(hint);
     placeSuffixHint_->setVisible(!hint.isEmpty());
-}
-
-void WordDrillWindow::applyVariantCaption()
-{
-    program().values().InitMessages();
-    applyCaption();
-    disableVariantButton(drill_.exerciseVariant());
+    heading_->setText(heading);
 }
 
 void WordDrillWindow::switchVariant(int variant)
 {
-    for (int each = 0; each < WordVariantCount; ++each)
-        goToButton(ExerciseOfWordDrillVariant(each))->setEnabled(true);
     program().values().ExerciseVariant = variant;
     drill_.SwitchVariant(variant);
-    applyVariantCaption();
-    showPlaceSuffixHint(variant);
-    heading_->setText(WordHeadingOnSwitch(variant));
+    applyCaption();
+    showVariant(variant, WordHeadingOnSwitch(variant));
     showItem();
     renderHistory();
     renderControls();
@@ -191,7 +160,7 @@ void WordDrillWindow::switchVariant(int variant)
 void WordDrillWindow::chooseExtendedSet()
 {
     drill_.ChooseExtendedSet();
-    applyVariantCaption();
+    applyCaption();
     showItem();
     renderHistory();
     renderControls();
@@ -212,29 +181,26 @@ void WordDrillWindow::checkAnswer()
     const WordDrill::Outcome outcome =
         drill_.CheckAnswer(wordBox_->text(), suffixBox_->text(), program().random());
     if (outcome == WordDrill::Outcome::Wrong) {
-        Feedback& feedback = program().feedback();
-        feedback.beep();
-        feedback.warn(program().values().MsgWrong, program().values().Title);
+        rejectAnswer();
         return;
     }
     renderHistory();
     showItem();
-    renderControls();
-    if (outcome == WordDrill::Outcome::Accomplished)
-        finishSet();
-    else
+    if (outcome == WordDrill::Outcome::Accomplished) {
+        // The learner reads the message first; then Restart waits with the focus.
         suffixBox_->setFocus();
-}
-
-void WordDrillWindow::finishSet()
-{
-    startButton_->setFocus();
-    program().feedback().warn(program().values().MsgDone, program().values().Title);
+        announceAccomplished();
+        renderControls();
+        startButton_->setFocus();
+        return;
+    }
+    renderControls();
+    suffixBox_->setFocus();
 }
 
 void WordDrillWindow::showSolution()
 {
-    program().feedback().warn(drill_.SolutionText(), program().values().Title);
+    warn(drill_.SolutionText());
 }
 
 void WordDrillWindow::showItem()
@@ -259,8 +225,7 @@ void WordDrillWindow::renderControls()
     const WordDrill::Phase phase = drill_.phase();
     const bool running = phase == WordDrill::Phase::Running;
     startButton_->setEnabled(!running);
-    startButton_->setText(phase == WordDrill::Phase::Finished ? QStringLiteral("&Restart")
-                                                              : QStringLiteral("&Start"));
+    showStartCaption(startButton_, phase == WordDrill::Phase::Finished);
     nextButton_->setEnabled(running);
     solutionButton_->setEnabled(running);
     plusButton_->setVisible(!drill_.extendedSet());

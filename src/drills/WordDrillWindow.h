@@ -3,8 +3,8 @@
 #include "WordDrill.h"
 #include "app/ExerciseWindow.h"
 
-class AnswerBox;
 class QLabel;
+class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 
@@ -13,9 +13,8 @@ class QPushButton;
 class WordDrillWindow : public ExerciseWindow {
     Q_OBJECT
 public:
-    explicit WordDrillWindow(Program& program);
-
-    void openedFor(Exercise exercise) override;
+    // The window for one of the four exercises; its variant buttons switch between them.
+    WordDrillWindow(Program& program, Exercise exercise);
 
     const WordDrill& drill() const { return drill_; }
 
@@ -23,7 +22,6 @@ protected:
     QString captionSuffix() const override;
     QPushButton* defaultButton() const override;
     void openOwnSteps() override;
-    void goTo(Exercise exercise) override;
     void legendToggled(bool shown) override;
 
 private:
@@ -32,11 +30,8 @@ private:
     void start();
     void checkAnswer();
     void showSolution();
-    void finishSet();
 
-    void applyVariantCaption();
-    void showPlaceSuffixHint(int variant);
-    void disableVariantButton(int variant);
+    void showVariant(int variant, const QString& heading);
     void showItem();
     void renderControls();
     void renderHistory();
@@ -50,7 +45,7 @@ private:
     QLabel* placeSuffixHint_ = nullptr;
     QLabel* mark_ = nullptr;
     QLabel* plusExplanation_ = nullptr;
-    AnswerBox* wordBox_ = nullptr;
-    AnswerBox* suffixBox_ = nullptr;
+    QLineEdit* wordBox_ = nullptr;
+    QLineEdit* suffixBox_ = nullptr;
     QPlainTextEdit* history_ = nullptr;
 };

@@ -5,11 +5,9 @@
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 
-AnswerBox::AnswerBox(const QString& objectName, const QString& accessibleName, QWidget* parent)
+AnswerBox::AnswerBox(QWidget* parent)
     : QLineEdit(parent)
 {
-    setObjectName(objectName);
-    setAccessibleName(accessibleName);
 }
 
 void AnswerBox::keyPressEvent(QKeyEvent* event)

@@ -7,7 +7,7 @@
 class AnswerBox : public QLineEdit {
     Q_OBJECT
 public:
-    AnswerBox(const QString& objectName, const QString& accessibleName, QWidget* parent);
+    explicit AnswerBox(QWidget* parent);
 
     // Puts the caret at the end, nothing selected, whenever the box gets the focus.
     void setCaretToEndOnFocus(bool toEnd) { caretToEndOnFocus_ = toEnd; }

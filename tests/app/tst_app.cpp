@@ -5,7 +5,6 @@
 #include "app/AboutWindow.h"
 #include "app/BackgroundWindow.h"
 #include "app/ChooserWindow.h"
-#include "app/MessageBoxFeedback.h"
 #include "drills/WordDrillWindow.h"
 
 #include <QAccessible>
@@ -14,7 +13,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalSpy>
@@ -82,6 +80,7 @@ private slots:
     void goToVariantFromTheWordDrill();
     void exerciseWindowOpensCentredOnTop();
     void onTopTogglesWithoutMoving();
+    void charShowsAndHidesTheLegend_data();
     void charShowsAndHidesTheLegend();
 
     void chooserHowTo();
@@ -95,8 +94,6 @@ private slots:
     void noTextIsCutOff();
     void wordDrillTabOrder();
     void everyControlHasASpokenName();
-    void messageBoxesAreModalWithOneOkButton_data();
-    void messageBoxesAreModalWithOneOkButton();
 };
 
 void AppTest::initTestCase()
@@ -406,21 +403,39 @@ void AppTest::onTopTogglesWithoutMoving()
     QVERIFY(reopened->isOnTop());
 }
 
+void AppTest::charShowsAndHidesTheLegend_data()
+{
+    QTest::addColumn<bool>("byAccessKey");
+    QTest::newRow("click") << false;
+    QTest::newRow("Alt+C") << true;
+}
+
 void AppTest::charShowsAndHidesTheLegend()
 {
+    QFETCH(bool, byAccessKey);
     TestProgram lumex;
     WordDrillWindow* drill = lumex.openWordDrill(Exercise::Ex1a);
+    QVERIFY(QTest::qWaitForWindowActive(drill));
     auto* legend = widget<QLabel>(drill, "Label6");
     auto* charButton = widget<QPushButton>(drill, "Command11");
     QCOMPARE(charButton->text(), QStringLiteral("&Char"));
     QVERIFY(!legend->isVisible());
     QCOMPARE(legend->text(), QStringLiteral(" á  ( ' );  é ( ; );  í ( ` );  ó ( = );  ö ( 0 );  "
                                             "ő ( [ );  ú ( ] );  ü ( - );  ű ( \\ )"));
-    click(charButton);
-    QVERIFY(legend->isVisible());
+    // The access key works from wherever the focus is, and leaves it where a click leaves it.
+    const auto pressChar = [&] {
+        if (byAccessKey)
+            QTest::keyClick(drill->windowHandle(), Qt::Key_C, Qt::AltModifier);
+        else
+            click(charButton);
+    };
+    click(drill, "Command1");
+    pressChar();
+    // An access key presses its button with a short animation.
+    QTRY_VERIFY(legend->isVisible());
     QCOMPARE(drill->focusWidget(), widget<QWidget>(drill, "Text2"));
-    click(charButton);
-    QVERIFY(!legend->isVisible());
+    pressChar();
+    QTRY_VERIFY(!legend->isVisible());
     QCOMPARE(drill->focusWidget(), charButton);
     // The legend is whole when shown.
     QVERIFY(legend->width() >= legend->sizeHint().width());
@@ -651,45 +666,6 @@ void AppTest::everyControlHasASpokenName()
             QVERIFY2(!name.contains(u'&'), qPrintable(name));
         }
     }
-}
-
-void AppTest::messageBoxesAreModalWithOneOkButton_data()
-{
-    QTest::addColumn<bool>("warning");
-    QTest::newRow("warn") << true;
-    QTest::newRow("inform") << false;
-}
-
-void AppTest::messageBoxesAreModalWithOneOkButton()
-{
-    QFETCH(bool, warning);
-    MessageBoxFeedback feedback;
-    QMessageBox::Icon icon = QMessageBox::NoIcon;
-    QString text;
-    QString title;
-    QList<QAbstractButton*> buttons;
-    bool modal = false;
-    // Reads the box once its own event loop runs, then presses Enter on it as a learner would.
-    QTimer::singleShot(0, this, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        QVERIFY(box);
-        icon = box->icon();
-        text = box->text();
-        title = box->windowTitle();
-        buttons = box->buttons();
-        modal = box->isModal();
-        QTest::keyClick(box, Qt::Key_Return);
-    });
-    if (warning)
-        feedback.warn(QStringLiteral("Attention to capital letters!"), Title);
-    else
-        feedback.inform(QStringLiteral("Help"), Title + QStringLiteral("     How to ..."));
-    QCOMPARE(icon, warning ? QMessageBox::Warning : QMessageBox::Information);
-    QCOMPARE(text, warning ? QStringLiteral("Attention to capital letters!") : QStringLiteral("Help"));
-    QCOMPARE(title, warning ? Title : Title + QStringLiteral("     How to ..."));
-    QCOMPARE(buttons.size(), 1);
-    QVERIFY(modal);
-    QVERIFY(!QApplication::activeModalWidget());
 }
 
 QTEST_MAIN(AppTest)

@@ -1,32 +1,39 @@
 #include "RecordingFeedback.h"
 
+#include <QCoreApplication>
 #include <QDebug>
+#include <QEvent>
 #include <algorithm>
 
 void RecordingFeedback::beep()
 {
-    record({Kind::Beep, {}, {}});
+    record(nullptr, {Kind::Beep, {}, {}});
 }
 
-void RecordingFeedback::warn(const QString& text, const QString& title)
+void RecordingFeedback::warn(QWidget* owner, const QString& text, const QString& title)
 {
-    record({Kind::Warning, text, title});
+    record(owner, {Kind::Warning, text, title});
 }
 
-void RecordingFeedback::inform(const QString& text, const QString& title)
+void RecordingFeedback::inform(QWidget* owner, const QString& text, const QString& title)
 {
-    record({Kind::Information, text, title});
+    record(owner, {Kind::Information, text, title});
 }
 
-void RecordingFeedback::record(Event event)
+void RecordingFeedback::record(QWidget* owner, Event event)
 {
     events.append(event);
-    if (whileShown && event.kind != Kind::Beep)
+    if (event.kind == Kind::Beep)
+        return;
+    owners.append(owner);
+    if (whileShown)
         whileShown(event);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 QList<RecordingFeedback::Event> RecordingFeedback::take()
 {
+    owners.clear();
     return std::exchange(events, {});
 }
 

@@ -3,6 +3,8 @@
 #include "app/Feedback.h"
 
 #include <QList>
+#include <QPointer>
+#include <QWidget>
 #include <QString>
 #include <functional>
 
@@ -18,11 +20,14 @@ public:
     };
 
     void beep() override;
-    void warn(const QString& text, const QString& title) override;
-    void inform(const QString& text, const QString& title) override;
+    void warn(QWidget* owner, const QString& text, const QString& title) override;
+    void inform(QWidget* owner, const QString& text, const QString& title) override;
 
     QList<Event> events;
-    // Runs while a message box "is open", as a modal box's event loop would.
+    // The window that owned each message box, in order; none for a beep.
+    QList<QPointer<QWidget>> owners;
+    // Runs while a message box "is open", as a modal box's event loop would. Like that loop, the
+    // box then delivers the deferred deletions posted meanwhile.
     std::function<void(const Event&)> whileShown;
 
     // The events since the last call, leaving the record empty.
@@ -30,7 +35,7 @@ public:
     int count(Kind kind) const;
 
 private:
-    void record(Event event);
+    void record(QWidget* owner, Event event);
 };
 
 QDebug operator<<(QDebug debug, const RecordingFeedback::Event& event);

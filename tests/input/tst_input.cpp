@@ -110,7 +110,7 @@ void InputTest::answerBoxInsertsTheMappedLetter()
     QFETCH(QString, keys);
     QFETCH(QString, shown);
     QWidget window;
-    AnswerBox box(QStringLiteral("Text2"), QStringLiteral("Suffix"), &window);
+    AnswerBox box(&window);
     window.show();
     QTest::keyClicks(&box, keys);
     QCOMPARE(box.text(), shown);
@@ -119,7 +119,7 @@ void InputTest::answerBoxInsertsTheMappedLetter()
 void InputTest::answerBoxMapsACharacterCommittedByAnInputMethod()
 {
     QWidget window;
-    AnswerBox box(QStringLiteral("Text2"), QStringLiteral("Suffix"), &window);
+    AnswerBox box(&window);
     window.show();
     const auto commit = [&box](const QString& text) {
         QInputMethodEvent event;
@@ -138,7 +138,7 @@ void InputTest::answerBoxMapsACharacterCommittedByAnInputMethod()
 void InputTest::answerBoxLeavesPastedAndProgramTextAlone()
 {
     QWidget window;
-    AnswerBox box(QStringLiteral("Text1"), QStringLiteral("Word"), &window);
+    AnswerBox box(&window);
     window.show();
     box.setText(QStringLiteral("0;'"));
     QCOMPARE(box.text(), QStringLiteral("0;'"));
@@ -154,7 +154,7 @@ void InputTest::answerBoxLeavesPastedAndProgramTextAlone()
 void InputTest::answerBoxKeepsEditingKeys()
 {
     QWidget window;
-    AnswerBox box(QStringLiteral("Text1"), QStringLiteral("Word"), &window);
+    AnswerBox box(&window);
     window.show();
     box.setText(QStringLiteral("kanál"));
     box.end(false);
@@ -171,8 +171,8 @@ void InputTest::caretGoesToTheEndOnFocusWhenAsked()
 {
     QWidget window;
     QLineEdit before(&window);
-    AnswerBox word(QStringLiteral("Text1"), QStringLiteral("Word"), &window);
-    AnswerBox suffix(QStringLiteral("Text2"), QStringLiteral("Suffix"), &window);
+    AnswerBox word(&window);
+    AnswerBox suffix(&window);
     word.setCaretToEndOnFocus(true);
     window.show();
     // Focus events reach only the active window.

@@ -1,0 +1,261 @@
+#include "LearnerActions.h"
+#include "app/AboutWindow.h"
+#include "app/BackgroundWindow.h"
+#include "app/ChooserWindow.h"
+#include "app/ExerciseWindow.h"
+#include "app/MessageBoxFeedback.h"
+#include "app/Program.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRandomGenerator>
+#include <QScreen>
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
+
+#include <functional>
+
+namespace {
+
+const QString Title = QStringLiteral("  Lumex!  ---  6. lecke");
+
+// Frames, stacking and the focus given back after a message exist only under a window manager.
+bool underWindowManager()
+{
+    return QGuiApplication::platformName() == QLatin1String("xcb")
+           && !qEnvironmentVariableIsEmpty("LUMEX_WINDOW_MANAGER");
+}
+
+#define REQUIRE_WINDOW_MANAGER()                                                                  \
+    do {                                                                                          \
+        if (!underWindowManager())                                                                \
+            QSKIP("needs a window manager (frames, stacking, focus): the xcb pass runs one");     \
+    } while (false)
+
+// Lumex as a learner runs it: real message boxes with their own event loops.
+struct DesktopProgram {
+    MessageBoxFeedback feedback;
+    QRandomGenerator random{6};
+    Program program{feedback, random};
+
+    ChooserWindow* startToChooser()
+    {
+        program.start();
+        program.finishSplash();
+        return program.chooser();
+    }
+};
+
+// Runs `inspect` on the message box the next step opens, once the box is up, then presses its OK
+// button as a learner does. Fails the test when no box comes.
+void whenMessageShown(QObject* context, std::function<void(QMessageBox*)> inspect)
+{
+    QTimer::singleShot(0, context, [inspect] {
+        QMessageBox* box = nullptr;
+        const bool shown = QTest::qWaitFor([&] {
+            box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            return box && box->isVisible();
+        }, 5000);
+        QVERIFY2(shown, "no message box came");
+        inspect(box);
+        if (QApplication::activeModalWidget() == box)
+            QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+    });
+}
+
+// The share of the box's own pixels that the screen shows where the box stands: about 1 when
+// nothing covers it.
+double shareSeenOnScreen(QMessageBox* box)
+{
+    const QImage own = box->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QRect place(box->mapToGlobal(QPoint(0, 0)), box->size());
+    const QImage seen = box->screen()
+                            ->grabWindow(0, place.x(), place.y(), place.width(), place.height())
+                            .toImage()
+                            .scaled(own.size())
+                            .convertToFormat(QImage::Format_RGB32);
+    qsizetype same = 0;
+    for (int y = 0; y < own.height(); ++y)
+        for (int x = 0; x < own.width(); ++x)
+            same += own.pixel(x, y) == seen.pixel(x, y);
+    return double(same) / double(own.width() * own.height());
+}
+
+int distanceFromScreenCentre(QWidget* window)
+{
+    return (window->frameGeometry().center() - window->screen()->geometry().center())
+        .manhattanLength();
+}
+
+} // namespace
+
+// Lumex on a desktop: real message boxes, and what a window manager adds (frames, stacking,
+// focus). The checks that need a window manager run in the xcb pass, which runs under openbox.
+class DesktopTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void messageBoxesAreModalWithOneOkButton_data();
+    void messageBoxesAreModalWithOneOkButton();
+    void wrongAnswerMessageComesInFrontAndGivesTheFocusBack();
+    void splashClosedUnderItsInformationMessage();
+    void closeRequestEndsTheSplashEarly();
+    void backgroundFillsTheAvailableArea();
+    void windowsAreCentredWithTheirFrames();
+};
+
+void DesktopTest::initTestCase()
+{
+    QApplication::setQuitOnLastWindowClosed(false);
+}
+
+void DesktopTest::messageBoxesAreModalWithOneOkButton_data()
+{
+    QTest::addColumn<bool>("warning");
+    QTest::newRow("warn") << true;
+    QTest::newRow("inform") << false;
+}
+
+void DesktopTest::messageBoxesAreModalWithOneOkButton()
+{
+    QFETCH(bool, warning);
+    DesktopProgram lumex;
+    ChooserWindow* chooser = lumex.startToChooser();
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QString text;
+    QString title;
+    QList<QAbstractButton*> buttons;
+    QWidget* owner = nullptr;
+    bool modal = false;
+    bool onTop = false;
+    whenMessageShown(this, [&](QMessageBox* box) {
+        icon = box->icon();
+        text = box->text();
+        title = box->windowTitle();
+        buttons = box->buttons();
+        owner = box->parentWidget();
+        modal = box->isModal();
+        onTop = box->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+    });
+    if (warning)
+        lumex.feedback.warn(chooser, QStringLiteral("Attention to capital letters!"), Title);
+    else
+        lumex.feedback.inform(chooser, QStringLiteral("Help"), Title + QStringLiteral(" How to"));
+    QCOMPARE(icon, warning ? QMessageBox::Warning : QMessageBox::Information);
+    QCOMPARE(text, warning ? QStringLiteral("Attention to capital letters!") : QStringLiteral("Help"));
+    QCOMPARE(title, warning ? Title : Title + QStringLiteral(" How to"));
+    QCOMPARE(buttons.size(), 1);
+    QCOMPARE(owner, chooser);
+    QVERIFY(modal);
+    // The chooser is kept on top; the box must stand above it.
+    QVERIFY(onTop);
+    QVERIFY(!QApplication::activeModalWidget());
+}
+
+void DesktopTest::wrongAnswerMessageComesInFrontAndGivesTheFocusBack()
+{
+    REQUIRE_WINDOW_MANAGER();
+    DesktopProgram lumex;
+    ChooserWindow* chooser = lumex.startToChooser();
+    click(chooser, "AniButton1");
+    ExerciseWindow* drill = lumex.program.exerciseWindow();
+    QVERIFY(QTest::qWaitForWindowActive(drill));
+    click(drill, "Command1");
+    auto* suffixBox = widget<QLineEdit>(drill, "Text2");
+    QTest::keyClicks(suffixBox, QStringLiteral("x"));
+
+    QWindow* transientFor = nullptr;
+    bool active = false;
+    double seen = 0;
+    whenMessageShown(this, [&](QMessageBox* box) {
+        transientFor = box->windowHandle()->transientParent();
+        active = QTest::qWaitFor([box] { return QApplication::activeWindow() == box; }, 5000);
+        // Let the window manager finish stacking before looking at the screen.
+        QTest::qWait(200);
+        seen = shareSeenOnScreen(box);
+    });
+    pressEnter(suffixBox);
+
+    QCOMPARE(transientFor, drill->windowHandle());
+    QVERIFY2(active, "the message box did not get the focus");
+    QVERIFY2(seen > 0.95, qPrintable(QStringLiteral("only %1 of the box is in front").arg(seen)));
+    // The learner types on in the answer box: the focus came back to it.
+    QTRY_VERIFY_WITH_TIMEOUT(drill->isActiveWindow(), 5000);
+    QCOMPARE(QApplication::focusWidget(), suffixBox);
+    QTest::keyClick(drill->windowHandle(), '\'');
+    QCOMPARE(suffixBox->text(), QStringLiteral("xá"));
+}
+
+void DesktopTest::splashClosedUnderItsInformationMessage()
+{
+    DesktopProgram lumex;
+    lumex.program.start();
+    QPointer<AboutWindow> splash = lumex.program.about();
+    QVERIFY(QTest::qWaitForWindowExposed(splash));
+    // The splash time runs out while the learner reads the information.
+    whenMessageShown(this, [](QMessageBox*) { QTest::qWait(1000); });
+    QTest::mouseClick(widget<QWidget>(splash, "Image2"), Qt::LeftButton);
+
+    QVERIFY(lumex.program.chooser() && lumex.program.chooser()->isVisible());
+    QVERIFY(!splash || !splash->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(!splash, 5000);
+    QCOMPARE(lumex.program.values().AboutSeen, 1);
+}
+
+void DesktopTest::closeRequestEndsTheSplashEarly()
+{
+    DesktopProgram lumex;
+    lumex.program.start();
+    QPointer<AboutWindow> splash = lumex.program.about();
+    QVERIFY(splash->inSplashMode());
+    splash->close();
+    QVERIFY(lumex.program.chooser() && lumex.program.chooser()->isVisible());
+    QVERIFY(lumex.program.background() && lumex.program.background()->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(!splash, 5000);
+    QCOMPARE(lumex.program.values().AboutSeen, 1);
+    // The About window opens in information mode from now on.
+    lumex.program.showAbout();
+    QVERIFY(!lumex.program.about()->inSplashMode());
+}
+
+void DesktopTest::backgroundFillsTheAvailableArea()
+{
+    DesktopProgram lumex;
+    lumex.startToChooser();
+    BackgroundWindow* background = lumex.program.background();
+    const QRect available = background->screen()->availableGeometry();
+    const auto fills = [&] {
+        const QRect outer = background->frameGeometry();
+        return qAbs(outer.left() - available.left()) <= 2 && qAbs(outer.top() - available.top()) <= 2
+               && qAbs(outer.right() - available.right()) <= 2
+               && qAbs(outer.bottom() - available.bottom()) <= 2;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(fills(), 5000);
+}
+
+void DesktopTest::windowsAreCentredWithTheirFrames()
+{
+    REQUIRE_WINDOW_MANAGER();
+    DesktopProgram lumex;
+    const auto centredWithFrame = [](QWidget* window) {
+        QTRY_VERIFY_WITH_TIMEOUT(window->frameGeometry() != window->geometry(), 5000);
+        QTRY_VERIFY2_WITH_TIMEOUT(distanceFromScreenCentre(window) <= 2,
+                                  qPrintable(QStringLiteral("%1 is %2 px off the centre")
+                                                 .arg(window->objectName())
+                                                 .arg(distanceFromScreenCentre(window))),
+                                  5000);
+    };
+    ChooserWindow* chooser = lumex.startToChooser();
+    centredWithFrame(chooser);
+    lumex.program.showAbout();
+    centredWithFrame(lumex.program.about());
+    click(chooser, "AniPushButton3");
+    centredWithFrame(lumex.program.exerciseWindow());
+}
+
+QTEST_MAIN(DesktopTest)
+#include "tst_desktop.moc"
