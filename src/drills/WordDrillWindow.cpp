@@ -239,7 +239,7 @@ void WordDrillWindow::showSolution()
 
 void WordDrillWindow::showItem()
 {
-    wordBox_->setText(drill_.shownWord());
+    wordBox_->setText(drill_.shownText());
     suffixBox_->clear();
     mark_->setText(drill_.mark());
 }

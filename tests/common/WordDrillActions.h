@@ -4,7 +4,7 @@
 
 class WordDrillWindow;
 
-// The accepted answer of the word the drill window shows, looked up in the item tables.
+// The accepted answer of the word the drill window shows, looked up in word_items.tsv.
 QString answerOnScreen(WordDrillWindow* window);
 // Answers as a learner does, by keyboard alone: Shift+Tab back to the word box to fix its end
 // where the stem changes, Tab to the suffix box, the rest typed on an English keyboard, Enter.
