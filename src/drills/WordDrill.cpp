@@ -24,5 +24,6 @@ WordDrill::Outcome WordDrill::CheckAnswer(const QString& wordBox, const QString&
 
 QString WordDrill::SolutionText() const
 {
-    return QStringLiteral("The correct solution is: ") + acceptedAnswers().join(QStringLiteral(" / "));
+    return QStringLiteral("The correct solution is: ")
+           + acceptedAnswers().join(QStringLiteral(" / "));
 }

@@ -35,6 +35,16 @@ void typeAnswer(WordDrillWindow* window, const QString& answer)
     pressEnter(suffixBox);
 }
 
+int answerToTheEnd(WordDrillWindow* window, int limit)
+{
+    int answered = 0;
+    while (window->drill().phase() == WordDrill::Phase::Running && answered < limit) {
+        typeAnswer(window, answerOnScreen(window));
+        ++answered;
+    }
+    return answered;
+}
+
 bool answerUntilShown(WordDrillWindow* window, const QString& word)
 {
     auto* wordBox = widget<QLineEdit>(window, "Text1");

@@ -92,8 +92,12 @@ void WordDrillTest::rightAnswersEndTheSetAtItsSize_data()
     QTest::addColumn<int>("size");
     QTest::newRow("1a standard") << 0 << false << 33;
     QTest::newRow("1a extended") << 0 << true << 135;
+    QTest::newRow("1b standard") << 1 << false << 20;
     QTest::newRow("1b extended") << 1 << true << 51;
+    QTest::newRow("3a standard") << 2 << false << 15;
+    QTest::newRow("3a extended") << 2 << true << 52;
     QTest::newRow("3b standard") << 3 << false << 10;
+    QTest::newRow("3b extended") << 3 << true << 19;
 }
 
 void WordDrillTest::rightAnswersEndTheSetAtItsSize()
