@@ -205,7 +205,7 @@ void WordDrillWindow::showSolution()
 
 void WordDrillWindow::showItem()
 {
-    wordBox_->setText(drill_.shownWord());
+    wordBox_->setText(drill_.shownText());
     suffixBox_->clear();
     mark_->setText(drill_.mark());
 }

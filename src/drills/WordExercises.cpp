@@ -47,6 +47,23 @@ ItemTables BuildWordTables(int variant)
     }
 }
 
+QList<DrillItem> BuildWordItems(int variant)
+{
+    const ItemTables tables = BuildWordTables(variant);
+    QList<DrillItem> items;
+    items.reserve(tables.words.size());
+    for (int index = 0; index < tables.words.size(); ++index) {
+        // 1a builds its answers from the stem and the suffix of the item's range.
+        const QString answer = variant == 0 ? tables.answers.at(index) + NounSuffix(index)
+                                            : tables.answers.at(index);
+        QStringList accepted{answer};
+        if (variant == 0 && index == TwoPluralsIndex)
+            accepted.append(QStringLiteral("fotelek"));
+        items.append({tables.words.at(index), accepted, ItemMark(variant, index)});
+    }
+    return items;
+}
+
 QString WordCaptionSuffix(int variant)
 {
     return QString::fromLatin1(WordExerciseTable.at(variant).captionSuffix);

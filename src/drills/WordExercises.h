@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DrillItem.h"
 #include "WordTables.h"
 
 #include <QString>
@@ -9,14 +10,11 @@
 
 inline constexpr int WordVariantCount = 4;
 
-struct IndexRange {
-    int lo;
-    int hi;
-    int size() const { return hi - lo + 1; }
-};
-
 IndexRange WordSetRange(int variant, bool extendedSet);
 ItemTables BuildWordTables(int variant);
+// The exercise's items as the drill runs them: each word with its accepted plurals or place
+// forms and its mark.
+QList<DrillItem> BuildWordItems(int variant);
 
 // Appended to Title for the window caption: " 1/a.", " 1/b.", " 3/a.", " 3/b.".
 QString WordCaptionSuffix(int variant);

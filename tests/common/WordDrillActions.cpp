@@ -1,24 +1,17 @@
 #include "WordDrillActions.h"
 
 #include "LearnerActions.h"
+#include "WordItemFile.h"
 #include "drills/WordDrillWindow.h"
-#include "drills/WordExercises.h"
 
 #include <QLineEdit>
 #include <QTest>
 
 QString answerOnScreen(WordDrillWindow* window)
 {
-    const QString word = widget<QLineEdit>(window, "Text1")->text();
-    const int variant = window->drill().exerciseVariant();
-    const ItemTables tables = BuildWordTables(variant);
-    const IndexRange range = WordSetRange(variant, true);
-    for (int index = range.lo; index <= range.hi; ++index) {
-        if (tables.words.at(index) == word)
-            return variant == 0 ? tables.answers.at(index) + NounSuffix(index)
-                                : tables.answers.at(index);
-    }
-    return {};
+    static const QList<WordItemRow> rows = readWordItems();
+    return wordAnswer(rows, window->drill().exerciseVariant(),
+                      widget<QLineEdit>(window, "Text1")->text());
 }
 
 void typeAnswer(WordDrillWindow* window, const QString& answer)
@@ -42,10 +35,23 @@ void typeAnswer(WordDrillWindow* window, const QString& answer)
     pressEnter(suffixBox);
 }
 
+int answerToTheEnd(WordDrillWindow* window, int limit)
+{
+    int answered = 0;
+    while (window->drill().phase() == WordDrill::Phase::Running && answered < limit) {
+        typeAnswer(window, answerOnScreen(window));
+        ++answered;
+    }
+    return answered;
+}
+
 bool answerUntilShown(WordDrillWindow* window, const QString& word)
 {
     auto* wordBox = widget<QLineEdit>(window, "Text1");
-    while (window->drill().phase() == WordDrill::Phase::Running) {
+    // No set has more items than 1a's extended set; a fault that keeps it running fails here.
+    for (int answered = 0; answered <= 135; ++answered) {
+        if (window->drill().phase() != WordDrill::Phase::Running)
+            return false;
         if (wordBox->text() == word)
             return true;
         typeAnswer(window, answerOnScreen(window));

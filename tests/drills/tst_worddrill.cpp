@@ -1,12 +1,15 @@
+#include "WordItemFile.h"
 #include "drills/WordDrill.h"
 
 #include <QTest>
 
-// The drill's rules, called directly: counting, retries, the two plurals of fotel, stems.
+// The drill's rules, called directly: counting, retries, the two plurals of fotel, stems. Every
+// answer comes from word_items.tsv, so a wrong item table fails here too.
 class WordDrillTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void startDrawsAPendingItemOfTheSet();
     void rightAnswersEndTheSetAtItsSize_data();
     void rightAnswersEndTheSetAtItsSize();
@@ -21,17 +24,49 @@ private slots:
     void answersOutsideARunningSetChangeNothing();
 
 private:
+    // The answer to the item on show, from the file; a text no item accepts when the file's
+    // item of that index is not the word on show.
+    QString answerOnShow(const WordDrill& drill) const;
+    // Answers right until the set ends, at most `limit` times; gives the number of answers.
+    int answerToTheEnd(WordDrill& drill, int limit, QRandomGenerator& random) const;
     // Puts the drill on the item with the given word by answering the others right.
-    static bool answerUntilShown(WordDrill& drill, const QString& word, QRandomGenerator& random);
+    bool answerUntilShown(WordDrill& drill, const QString& word, QRandomGenerator& random) const;
+
+    QList<WordItemRow> items_;
 };
 
-bool WordDrillTest::answerUntilShown(WordDrill& drill, const QString& word,
-                                     QRandomGenerator& random)
+void WordDrillTest::initTestCase()
 {
-    while (drill.phase() == WordDrill::Phase::Running) {
-        if (drill.shownWord() == word)
+    items_ = readWordItems();
+    QCOMPARE(items_.size(), 135 + 51 + 71);
+}
+
+QString WordDrillTest::answerOnShow(const WordDrill& drill) const
+{
+    const WordItemRow row = wordItem(items_, drill.exerciseVariant(), drill.itemIndex());
+    return row.shown == drill.shownText() ? row.answer : QStringLiteral("<not the item on show>");
+}
+
+int WordDrillTest::answerToTheEnd(WordDrill& drill, int limit, QRandomGenerator& random) const
+{
+    int answered = 0;
+    while (drill.phase() == WordDrill::Phase::Running && answered < limit) {
+        drill.CheckAnswer(answerOnShow(drill), QString(), random);
+        ++answered;
+    }
+    return answered;
+}
+
+bool WordDrillTest::answerUntilShown(WordDrill& drill, const QString& word,
+                                     QRandomGenerator& random) const
+{
+    // No set has more than 135 items.
+    for (int answered = 0; answered <= 135; ++answered) {
+        if (drill.phase() != WordDrill::Phase::Running)
+            return false;
+        if (drill.shownText() == word)
             return true;
-        drill.CheckAnswer(QString(), drill.expectedAnswer(), random);
+        drill.CheckAnswer(QString(), answerOnShow(drill), random);
     }
     return false;
 }
@@ -41,12 +76,12 @@ void WordDrillTest::startDrawsAPendingItemOfTheSet()
     QRandomGenerator random(11);
     WordDrill drill(3);
     QCOMPARE(drill.phase(), WordDrill::Phase::Ready);
-    QCOMPARE(drill.shownWord(), QString());
+    QCOMPARE(drill.shownText(), QString());
     drill.Start(random);
     QCOMPARE(drill.phase(), WordDrill::Phase::Running);
     QCOMPARE(drill.setSize(), 10);
     QVERIFY(drill.itemIndex() >= 52 && drill.itemIndex() <= 61);
-    QCOMPARE(drill.shownWord(), BuildPlaceTables().words.at(drill.itemIndex()));
+    QCOMPARE(drill.shownText(), wordItem(items_, 3, drill.itemIndex()).shown);
     QCOMPARE(drill.mark(), QString());
 }
 
@@ -57,8 +92,12 @@ void WordDrillTest::rightAnswersEndTheSetAtItsSize_data()
     QTest::addColumn<int>("size");
     QTest::newRow("1a standard") << 0 << false << 33;
     QTest::newRow("1a extended") << 0 << true << 135;
+    QTest::newRow("1b standard") << 1 << false << 20;
     QTest::newRow("1b extended") << 1 << true << 51;
+    QTest::newRow("3a standard") << 2 << false << 15;
+    QTest::newRow("3a extended") << 2 << true << 52;
     QTest::newRow("3b standard") << 3 << false << 10;
+    QTest::newRow("3b extended") << 3 << true << 19;
 }
 
 void WordDrillTest::rightAnswersEndTheSetAtItsSize()
@@ -75,8 +114,10 @@ void WordDrillTest::rightAnswersEndTheSetAtItsSize()
     for (int answered = 1; answered <= size; ++answered) {
         QVERIFY2(!seen.contains(drill.itemIndex()), "a done item came back");
         seen.insert(drill.itemIndex());
-        const WordDrill::Outcome outcome =
-            drill.CheckAnswer(drill.expectedAnswer(), QString(), random);
+        const WordItemRow row = wordItem(items_, variant, drill.itemIndex());
+        QCOMPARE(drill.shownText(), row.shown);
+        QCOMPARE(drill.mark(), row.mark);
+        const WordDrill::Outcome outcome = drill.CheckAnswer(row.answer, QString(), random);
         QCOMPARE(outcome, answered == size ? WordDrill::Outcome::Accomplished
                                            : WordDrill::Outcome::Right);
     }
@@ -91,22 +132,19 @@ void WordDrillTest::retriedItemIsMarkedAndNotCounted()
     QRandomGenerator random(13);
     WordDrill drill(1);
     drill.Start(random);
-    const QString answer = drill.expectedAnswer();
+    const int index = drill.itemIndex();
+    const QString answer = answerOnShow(drill);
     QCOMPARE(drill.CheckAnswer(QStringLiteral("rossz"), QString(), random),
              WordDrill::Outcome::Wrong);
     QVERIFY(drill.wrongFlag());
-    QCOMPARE(drill.expectedAnswer(), answer);
+    QCOMPARE(drill.itemIndex(), index);
     QCOMPARE(drill.CheckAnswer(answer, QString(), random), WordDrill::Outcome::Right);
     QCOMPARE(drill.history(), answer + QStringLiteral("*; "));
     QCOMPARE(drill.solvedCount(), 0);
     QVERIFY(!drill.wrongFlag());
     // The retried item stays pending: the set still needs all 20 first-attempt answers.
-    int answered = 0;
-    while (drill.phase() == WordDrill::Phase::Running) {
-        drill.CheckAnswer(drill.expectedAnswer(), QString(), random);
-        ++answered;
-    }
-    QCOMPARE(answered, 20);
+    QCOMPARE(answerToTheEnd(drill, 40, random), 20);
+    QCOMPARE(drill.phase(), WordDrill::Phase::Finished);
 }
 
 void WordDrillTest::solutionChangesNothing()
@@ -114,12 +152,12 @@ void WordDrillTest::solutionChangesNothing()
     QRandomGenerator random(14);
     WordDrill drill(2);
     drill.Start(random);
-    QCOMPARE(drill.SolutionText(),
-             QStringLiteral("The correct solution is: ") + drill.expectedAnswer());
+    const QString answer = answerOnShow(drill);
+    QCOMPARE(drill.SolutionText(), QStringLiteral("The correct solution is: ") + answer);
     QVERIFY(!drill.wrongFlag());
-    QCOMPARE(drill.CheckAnswer(drill.expectedAnswer(), QString(), random),
-             WordDrill::Outcome::Right);
+    QCOMPARE(drill.CheckAnswer(answer, QString(), random), WordDrill::Outcome::Right);
     QCOMPARE(drill.solvedCount(), 1);
+    QCOMPARE(drill.history(), answer + QStringLiteral("; "));
 }
 
 void WordDrillTest::fotelAcceptsBothPlurals_data()
@@ -197,8 +235,8 @@ void WordDrillTest::plusKeepsTheExtendedSetThroughRestarts()
     for (int round = 0; round < 2; ++round) {
         drill.Start(random);
         QCOMPARE(drill.setSize(), 19);
-        while (drill.phase() == WordDrill::Phase::Running)
-            drill.CheckAnswer(drill.expectedAnswer(), QString(), random);
+        QCOMPARE(answerToTheEnd(drill, 40, random), 19);
+        QCOMPARE(drill.phase(), WordDrill::Phase::Finished);
         QVERIFY(drill.extendedSet());
     }
     drill.SwitchVariant(3);
@@ -217,11 +255,11 @@ void WordDrillTest::switchingVariantDropsTheRunningSet()
     QCOMPARE(drill.phase(), WordDrill::Phase::Ready);
     QCOMPARE(drill.exerciseVariant(), 1);
     QCOMPARE(drill.history(), QString());
-    QCOMPARE(drill.shownWord(), QString());
+    QCOMPARE(drill.shownText(), QString());
     QVERIFY(!drill.wrongFlag());
     drill.Start(random);
     QCOMPARE(drill.setSize(), 20);
-    QCOMPARE(drill.CheckAnswer(drill.expectedAnswer(), QString(), random),
+    QCOMPARE(drill.CheckAnswer(answerOnShow(drill), QString(), random),
              WordDrill::Outcome::Right);
     QCOMPARE(drill.history().count(u'*'), 0);
 }

@@ -169,12 +169,8 @@ void WordDrillWindowTest::retriedItemIsStarredAndNotCounted()
     QCOMPARE(history(window), answer + QStringLiteral("*; "));
 
     // All twenty items still need a first-attempt answer.
-    int answered = 0;
-    while (window->drill().phase() == WordDrill::Phase::Running) {
-        typeAnswer(window, answerOnScreen(window));
-        ++answered;
-    }
-    QCOMPARE(answered, 20);
+    QCOMPARE(answerToTheEnd(window, 40), 20);
+    QCOMPARE(window->drill().phase(), WordDrill::Phase::Finished);
     QCOMPARE(history(window).count(QStringLiteral("; ")), 21);
     QCOMPARE(lumex.feedback.count(Kind::Warning), 1);
 }
@@ -243,7 +239,8 @@ void WordDrillWindowTest::marksStandBesideTheirWords()
     click(window, "Command9");
     click(window, "Command1");
     QMap<QString, QString> marks;
-    while (window->drill().phase() == WordDrill::Phase::Running) {
+    for (int answered = 0; answered < 51 && window->drill().phase() == WordDrill::Phase::Running;
+         ++answered) {
         marks.insert(wordOnScreen(window), widget<QLabel>(window, "Label1")->text());
         typeAnswer(window, answerOnScreen(window));
     }
@@ -347,8 +344,7 @@ void WordDrillWindowTest::plusThenRestartKeepsTheExtendedSet()
     TestProgram lumex;
     WordDrillWindow* window = lumex.openWordDrill(Exercise::Ex3b);
     click(window, "Command1");
-    while (window->drill().phase() == WordDrill::Phase::Running)
-        typeAnswer(window, answerOnScreen(window));
+    QCOMPARE(answerToTheEnd(window, 20), 10);
     lumex.feedback.take();
 
     click(window, "Command9");
@@ -360,12 +356,7 @@ void WordDrillWindowTest::plusThenRestartKeepsTheExtendedSet()
 
     for (int round = 0; round < 2; ++round) {
         click(window, "Command1");
-        int answered = 0;
-        while (window->drill().phase() == WordDrill::Phase::Running) {
-            typeAnswer(window, answerOnScreen(window));
-            ++answered;
-        }
-        QCOMPARE(answered, 19);
+        QCOMPARE(answerToTheEnd(window, 38), 19);
         QCOMPARE(lumex.feedback.take().size(), 1);
         QCOMPARE(widget<QPushButton>(window, "Command1")->text(), QStringLiteral("&Restart"));
         QVERIFY(!widget<QPushButton>(window, "Command9")->isVisible());
@@ -381,7 +372,8 @@ void WordDrillWindowTest::keyboardOnlyPath()
         QCOMPARE(focused, widget<QWidget>(window, "Command1"));
         pressEnter(focused); // Start, then Restart
         QCOMPARE(window->drill().phase(), WordDrill::Phase::Running);
-        while (window->drill().phase() == WordDrill::Phase::Running) {
+        for (int answered = 0;
+             answered < 20 && window->drill().phase() == WordDrill::Phase::Running; ++answered) {
             QCOMPARE(window->focusWidget(), widget<QWidget>(window, "Text2"));
             typeAnswer(window, answerOnScreen(window));
         }

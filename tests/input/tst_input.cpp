@@ -2,6 +2,7 @@
 #include "input/AnswerBox.h"
 #include "input/AnswerText.h"
 #include "input/HungarianKeys.h"
+#include "input/SentenceTidying.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -17,6 +18,11 @@ private slots:
     void legendListsTheSmallLettersWithTheirKeys();
     void trimSpacesRemovesOnlyOuterSpaces_data();
     void trimSpacesRemovesOnlyOuterSpaces();
+    void tidyingRoutinesInTurn_data();
+    void tidyingRoutinesInTurn();
+    void finalStopDropsOneSpaceOnly();
+    void tidySentenceTrimsThenWarnsInOrder_data();
+    void tidySentenceTrimsThenWarnsInOrder();
 
     void answerBoxInsertsTheMappedLetter_data();
     void answerBoxInsertsTheMappedLetter();
@@ -90,6 +96,104 @@ void InputTest::trimSpacesRemovesOnlyOuterSpaces()
     QFETCH(QString, text);
     QFETCH(QString, trimmed);
     QCOMPARE(TrimSpaces(text), trimmed);
+}
+
+void InputTest::tidyingRoutinesInTurn_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("collapsed");
+    QTest::addColumn<QString>("capitalised");
+    QTest::addColumn<QString>("stopped");
+    QTest::addColumn<bool>("capitalDue");
+    QTest::addColumn<bool>("fullStopDue");
+    QTest::newRow("empty") << "" << "" << "" << "." << false << true;
+    QTest::newRow("one small letter") << "a" << "a" << "A" << "A." << true << true;
+    QTest::newRow("small ő, no stop")
+        << "ők angol fiúk" << "ők angol fiúk" << "Ők angol fiúk" << "Ők angol fiúk." << true
+        << true;
+    QTest::newRow("doubled spaces, space before stop")
+        << "Ők  angol   fiúk ." << "Ők angol fiúk ." << "Ők angol fiúk ." << "Ők angol fiúk."
+        << false << false;
+    QTest::newRow("small h, space before ?")
+        << "hol vannak a poharak ?" << "hol vannak a poharak ?" << "Hol vannak a poharak ?"
+        << "Hol vannak a poharak?" << true << false;
+    QTest::newRow("already tidy, !")
+        << "Ugye, önök mérnökök!" << "Ugye, önök mérnökök!" << "Ugye, önök mérnökök!"
+        << "Ugye, önök mérnökök!" << false << false;
+    QTest::newRow("space, full stop") << " ." << " ." << " ." << "." << false << false;
+    QTest::newRow("colon is no ending")
+        << "Ők angol fiúk:" << "Ők angol fiúk:" << "Ők angol fiúk:" << "Ők angol fiúk:." << false
+        << true;
+    QTest::newRow("spaces only") << "    " << " " << " " << " ." << false << true;
+    QTest::newRow("small ű") << "űr" << "űr" << "Űr" << "Űr." << true << true;
+    QTest::newRow("later letters stay")
+        << "ők Angol fiúk." << "ők Angol fiúk." << "Ők Angol fiúk." << "Ők Angol fiúk." << true
+        << false;
+    QTest::newRow("tabs and line breaks stay")
+        << "A\t\tb  \r\n\r\n!" << "A\t\tb \r\n\r\n!" << "A\t\tb \r\n\r\n!"
+        << "A\t\tb \r\n\r\n!" << false << false;
+    QTest::newRow("digit first") << "2 fiú?" << "2 fiú?" << "2 fiú?" << "2 fiú?" << false << false;
+    QTest::newRow("two spaces before the mark")
+        << "Ok  !" << "Ok !" << "Ok !" << "Ok!" << false << false;
+    QTest::newRow("letter beyond 16 bits") << "\U00010428x" << "\U00010428x" << "\U00010400x"
+                                          << "\U00010400x." << true << true;
+}
+
+void InputTest::tidyingRoutinesInTurn()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, collapsed);
+    QFETCH(QString, capitalised);
+    QFETCH(QString, stopped);
+    QFETCH(bool, capitalDue);
+    QFETCH(bool, fullStopDue);
+    CollapseSpaces(text);
+    QCOMPARE(text, collapsed);
+    QCOMPARE(CheckCapital(text), capitalDue);
+    QCOMPARE(text, capitalised);
+    QCOMPARE(CheckFinalStop(text), fullStopDue);
+    QCOMPARE(text, stopped);
+}
+
+void InputTest::finalStopDropsOneSpaceOnly()
+{
+    QString text = QStringLiteral("A taxik ott várnak  .");
+    QVERIFY(!CheckFinalStop(text));
+    QCOMPARE(text, QStringLiteral("A taxik ott várnak ."));
+}
+
+void InputTest::tidySentenceTrimsThenWarnsInOrder_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("tidied");
+    // C for the capital-letter warning, F for the full-stop warning, in the order due.
+    QTest::addColumn<QString>("warnings");
+    QTest::newRow("both warnings") << "ők angol fiúk" << "Ők angol fiúk." << "CF";
+    QTest::newRow("empty") << "" << "." << "F";
+    QTest::newRow("spaces only") << "   " << "." << "F";
+    QTest::newRow("outer spaces gone first")
+        << "  ők  angol fiúk  " << "Ők angol fiúk." << "CF";
+    QTest::newRow("inner spaces, space before ?")
+        << "Ti  diákok vagytok ?" << "Ti diákok vagytok?" << "";
+    QTest::newRow("two spaces before the stop")
+        << "A taxik ott várnak  ." << "A taxik ott várnak." << "";
+    QTest::newRow("no question mark") << "Ti diákok vagytok" << "Ti diákok vagytok." << "F";
+    QTest::newRow("small letter only") << "hol vannak a poharak?" << "Hol vannak a poharak?"
+                                       << "C";
+    QTest::newRow("a tab is not trimmed") << "\tők" << "\tők." << "F";
+}
+
+void InputTest::tidySentenceTrimsThenWarnsInOrder()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, tidied);
+    QFETCH(QString, warnings);
+    const TidiedSentence result = TidySentence(typed);
+    QCOMPARE(result.text, tidied);
+    QString due;
+    for (const TidyWarning warning : result.warnings)
+        due += warning == TidyWarning::Capital ? u'C' : u'F';
+    QCOMPARE(due, warnings);
 }
 
 void InputTest::answerBoxInsertsTheMappedLetter_data()

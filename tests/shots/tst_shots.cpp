@@ -90,8 +90,7 @@ void ScreenshotTour::wordDrill()
     save(window, name + QStringLiteral("-running"));
 
     widget<QLineEdit>(window, "Text2")->clear();
-    while (window->drill().phase() == WordDrill::Phase::Running)
-        typeAnswer(window, answerOnScreen(window));
+    answerToTheEnd(window, 135);
     save(window, name + QStringLiteral("-finished"));
 }
 
