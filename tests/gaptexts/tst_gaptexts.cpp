@@ -80,6 +80,14 @@ public:
             return suffix->Next(typed);
         return std::get<PersonGapText>(text_).Next(typed);
     }
+    QString solution(const QString& msgSolution) const
+    {
+        if (const auto* plural = std::get_if<PluralGapText>(&text_))
+            return plural->SolutionText();
+        if (const auto* suffix = std::get_if<SuffixGapText>(&text_))
+            return suffix->SolutionText();
+        return std::get<PersonGapText>(text_).SolutionText(msgSolution);
+    }
     PersonGapText& personText() { return std::get<PersonGapText>(text_); }
 
 private:
@@ -606,29 +614,16 @@ void GapTextsTest::solutionNamesTheCurrentKey()
 
     ProgramValues values;
     values.InitMessages();
-    QString shown;
-    if (exercise == 2) {
-        PluralGapText plural;
-        plural.Start();
-        plural.gapFocused(gap);
-        shown = plural.SolutionText();
-        QCOMPARE(plural.gaps().RightGaps(), 0);
-        QVERIFY(!plural.gaps().isSolved(gap));
-    } else if (exercise == 5) {
-        SuffixGapText suffix;
-        suffix.Start();
-        suffix.gapFocused(gap);
-        shown = suffix.SolutionText();
-        QVERIFY(!suffix.gaps().isSolved(gap));
-    } else {
-        PersonGapText personText;
-        QVERIFY(personText.ChoosePerson(person));
-        personText.Start();
-        personText.gapFocused(gap);
-        shown = personText.SolutionText(values.MsgSolution);
-        QVERIFY(!personText.gaps().isSolved(gap));
-    }
-    QCOMPARE(shown, message);
+    AnyGapText text(exercise);
+    if (exercise == 6)
+        QVERIFY(text.personText().ChoosePerson(person));
+    text.start();
+    text.focus(gap);
+    QCOMPARE(text.solution(values.MsgSolution), message);
+    // Asking for the solution fills in, locks and counts nothing.
+    QCOMPARE(text.gaps().CurrentGap(), gap);
+    QVERIFY(!text.gaps().isSolved(gap));
+    QCOMPARE(text.gaps().RightGaps(), 0);
 }
 
 QTEST_GUILESS_MAIN(GapTextsTest)
