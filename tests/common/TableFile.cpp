@@ -15,10 +15,10 @@ QList<QStringList> readTableFile(const QString& path, int columns)
         QString line = QString::fromUtf8(file.readLine());
         if (line.endsWith(u'\n'))
             line.chop(1);
-        if (line.startsWith(u'#'))
+        if (line.isEmpty() || line.startsWith(u'#'))
             continue;
         const QStringList cells = line.split(u'\t');
-        if (cells.size() != columns) {
+        if (columns > 0 && cells.size() != columns) {
             qWarning() << path << "has a row of" << cells.size() << "cells:" << line;
             return {};
         }
