@@ -118,6 +118,16 @@ void WordDrillWindowTest::wholeStandardSetOf3bTypedKeyByKey()
     QVERIFY(!widget<QPushButton>(window, "Command1")->isEnabled());
     QVERIFY(!widget<QPushButton>(window, "Command9")->isEnabled());
 
+    // While MsgDone is up the set still looks as it ran: Restart comes after the message.
+    bool nextEnabledUnderMessage = false;
+    bool startEnabledUnderMessage = true;
+    QString historyUnderMessage;
+    lumex.feedback.whileShown = [&](const Event&) {
+        nextEnabledUnderMessage = widget<QPushButton>(window, "Command2")->isEnabled();
+        startEnabledUnderMessage = widget<QPushButton>(window, "Command1")->isEnabled();
+        historyUnderMessage = history(window);
+    };
+
     QString expectedHistory;
     QSet<QString> words;
     for (int item = 0; item < 10; ++item) {
@@ -133,6 +143,9 @@ void WordDrillWindowTest::wholeStandardSetOf3bTypedKeyByKey()
         QCOMPARE(history(window), expectedHistory);
     }
     QCOMPARE(lumex.feedback.take(), (QList<Event>{{Kind::Warning, MsgDone, Title + " 3/b."}}));
+    QVERIFY(nextEnabledUnderMessage);
+    QVERIFY(!startEnabledUnderMessage);
+    QCOMPARE(historyUnderMessage, expectedHistory);
     QCOMPARE(words.size(), 10);
     auto* start = widget<QPushButton>(window, "Command1");
     QCOMPARE(start->text(), QStringLiteral("&Restart"));

@@ -3,11 +3,15 @@
 #include "WordDrillActions.h"
 #include "app/AboutWindow.h"
 #include "app/ChooserWindow.h"
+#include "app/MessageBoxFeedback.h"
 #include "drills/WordDrillWindow.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QScreen>
+#include <QTimer>
 #include <QTest>
 
 // The screenshot tour: every window in a typical state, saved as PNG for a person to look at.
@@ -21,9 +25,11 @@ private slots:
     void wordDrill_data();
     void wordDrill();
     void wordDrillWithLegend();
+    void desktopWithAWrongAnswerMessage();
 
 private:
     void save(QWidget* window, const QString& name);
+    void saveScreen(QScreen* screen, const QString& name);
     QDir directory_;
 };
 
@@ -40,6 +46,15 @@ void ScreenshotTour::save(QWidget* window, const QString& name)
     QVERIFY(window && window->isVisible());
     QApplication::processEvents();
     const QPixmap shot = window->grab();
+    QVERIFY(!shot.isNull());
+    const QString file = directory_.filePath(name + QStringLiteral(".png"));
+    QVERIFY2(shot.save(file), qPrintable(file));
+}
+
+// What the learner sees: the whole screen, with the window manager's frames and stacking.
+void ScreenshotTour::saveScreen(QScreen* screen, const QString& name)
+{
+    const QPixmap shot = screen->grabWindow(0);
     QVERIFY(!shot.isNull());
     const QString file = directory_.filePath(name + QStringLiteral(".png"));
     QVERIFY2(shot.save(file), qPrintable(file));
@@ -102,6 +117,40 @@ void ScreenshotTour::wordDrillWithLegend()
     click(window, "Command1");
     click(window, "Command11");
     save(window, QStringLiteral("gyak1-legend"));
+}
+
+void ScreenshotTour::desktopWithAWrongAnswerMessage()
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb")
+        || qEnvironmentVariableIsEmpty("LUMEX_WINDOW_MANAGER"))
+        QSKIP("the desktop is taken under the window manager of the xcb pass");
+    MessageBoxFeedback feedback;
+    QRandomGenerator random(6);
+    Program program(feedback, random);
+    program.start();
+    program.finishSplash();
+    ChooserWindow* chooser = program.chooser();
+    QVERIFY(QTest::qWaitForWindowActive(chooser));
+    QTest::qWait(300);
+    saveScreen(chooser->screen(), QStringLiteral("desktop-alap"));
+
+    click(chooser, "AniButton1");
+    ExerciseWindow* drill = program.exerciseWindow();
+    QVERIFY(QTest::qWaitForWindowActive(drill));
+    click(drill, "Command1");
+    typeOnEnglishKeyboard(widget<QLineEdit>(drill, "Text2"), QStringLiteral("x"));
+    QTest::qWait(300);
+    saveScreen(drill->screen(), QStringLiteral("desktop-gyak1"));
+    bool messageShown = false;
+    QTimer::singleShot(0, this, [&] {
+        QTRY_VERIFY(qobject_cast<QMessageBox*>(QApplication::activeWindow()));
+        messageShown = true;
+        QTest::qWait(300);
+        saveScreen(drill->screen(), QStringLiteral("desktop-gyak1-wrong-answer"));
+        QTest::keyClick(QApplication::activeWindow(), Qt::Key_Return);
+    });
+    pressEnter(widget<QLineEdit>(drill, "Text2"));
+    QVERIFY(messageShown);
 }
 
 QTEST_MAIN(ScreenshotTour)
