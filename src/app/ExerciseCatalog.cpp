@@ -1,5 +1,6 @@
 #include "ExerciseCatalog.h"
 
+#include "drills/SentenceDrillWindow.h"
 #include "drills/WordDrillWindow.h"
 
 #include <array>
@@ -16,14 +17,14 @@ ExerciseWindow* build(Program& program, Exercise exercise)
 
 // In the order of AllExercises.
 constexpr std::array<WindowBuilder, 8> Catalog{
-    build<WordDrillWindow>, // 1a
-    build<WordDrillWindow>, // 1b
-    nullptr,                // 2
-    build<WordDrillWindow>, // 3a
-    build<WordDrillWindow>, // 3b
-    nullptr,                // 4
-    nullptr,                // 5
-    nullptr,                // 6
+    build<WordDrillWindow>,     // 1a
+    build<WordDrillWindow>,     // 1b
+    nullptr,                    // 2
+    build<WordDrillWindow>,     // 3a
+    build<WordDrillWindow>,     // 3b
+    build<SentenceDrillWindow>, // 4
+    nullptr,                    // 5
+    nullptr,                    // 6
 };
 
 } // namespace

@@ -13,6 +13,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QTextDocument>
 
 #include <cmath>
 #include <stdexcept>
@@ -121,6 +122,9 @@ QWidget* make(QWidget* parent, const Row& row)
         history->setLineWrapMode(QPlainTextEdit::WidgetWidth);
         history->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
         history->setTabChangesFocus(true);
+        QTextOption lines = history->document()->defaultTextOption();
+        lines.setAlignment(alignment(row.look) & Qt::AlignHorizontal_Mask);
+        history->document()->setDefaultTextOption(lines);
         return history;
     }
     }

@@ -1,10 +1,12 @@
 #include "LearnerActions.h"
 #include "TestProgram.h"
 #include "TextFit.h"
+#include "SentenceDrillActions.h"
 #include "WordDrillActions.h"
 #include "app/AboutWindow.h"
 #include "app/BackgroundWindow.h"
 #include "app/ChooserWindow.h"
+#include "drills/SentenceDrillWindow.h"
 #include "drills/WordDrillWindow.h"
 
 #include <QAccessible>
@@ -93,6 +95,7 @@ private slots:
     void emblemCyclesThroughItsFrames();
     void noTextIsCutOff();
     void wordDrillTabOrder();
+    void sentenceDrillTabOrder();
     void everyControlHasASpokenName();
 };
 
@@ -224,14 +227,16 @@ void AppTest::onlyLabel5ActsLikeItsButton()
     ChooserWindow* chooser = lumex.startToChooser();
     QSignalSpy exercise4(widget<QPushButton>(chooser, "AniPushButton5"), &QPushButton::clicked);
     QSignalSpy exercise1a(widget<QPushButton>(chooser, "AniButton1"), &QPushButton::clicked);
-    QTest::mouseClick(widget<QLabel>(chooser, "Label5"), Qt::LeftButton);
-    QCOMPARE(exercise4.count(), 1);
     QTest::mouseClick(widget<QLabel>(chooser, "Label1"), Qt::LeftButton);
     QTest::mouseClick(widget<QLabel>(chooser, "Label9(0)"), Qt::LeftButton);
     QTest::mouseClick(widget<QLabel>(chooser, "Panel3D1"), Qt::LeftButton);
     QCOMPARE(exercise1a.count(), 0);
-    QCOMPARE(exercise4.count(), 1);
+    QCOMPARE(exercise4.count(), 0);
     QVERIFY(chooser->isVisible());
+    QTest::mouseClick(widget<QLabel>(chooser, "Label5"), Qt::LeftButton);
+    QCOMPARE(exercise4.count(), 1);
+    QVERIFY(qobject_cast<SentenceDrillWindow*>(lumex.program.exerciseWindow()));
+    QVERIFY(!chooser->isVisible());
 }
 
 void AppTest::endEndsTheProgramAtOnce()
@@ -314,14 +319,13 @@ void AppTest::exercisesWithoutAWindowOpenNothing()
 {
     TestProgram lumex;
     ChooserWindow* chooser = lumex.startToChooser();
-    for (const char* button : {"AniPushButton2", "AniPushButton5", "AniPushButton6",
-                               "AniPushButton7"}) {
+    for (const char* button : {"AniPushButton2", "AniPushButton6", "AniPushButton7"}) {
         click(chooser, button);
         QVERIFY(chooser->isVisible());
         QCOMPARE(lumex.program.exerciseWindow(), nullptr);
     }
     WordDrillWindow* drill = lumex.openWordDrill(Exercise::Ex1a);
-    for (const char* button : {"Command13", "Command15", "Command8", "Command14"}) {
+    for (const char* button : {"Command13", "Command8", "Command14"}) {
         click(drill, button);
         QCOMPARE(lumex.program.exerciseWindow(), drill);
         QVERIFY(drill->isVisible());
@@ -622,6 +626,23 @@ void AppTest::noTextIsCutOff()
         QCOMPARE(textsCutOff(drill), QStringList());
         click(drill, "Command3");
     }
+
+    // Every sentence of exercise 4 fits its strip, with the legend shown.
+    SentenceDrillWindow* sentences = lumex.openSentenceDrill();
+    QCOMPARE(textsCutOff(sentences), QStringList());
+    click(sentences, "Command9");
+    click(sentences, "Command1");
+    click(sentences, "Command11");
+    for (int answered = 0;
+         answered < 21 && sentences->drill().phase() == SentenceDrill::Phase::Running; ++answered) {
+        QCOMPARE(textsCutOff(sentences), QStringList());
+        const QString key = keyOnScreen(sentences);
+        QTest::keyClicks(widget<QLineEdit>(sentences, "Text2"), englishKeys(key));
+        QCOMPARE(widget<QLineEdit>(sentences, "Text2")->text(), key);
+        pressEnter(widget<QLineEdit>(sentences, "Text2"));
+    }
+    QCOMPARE(sentences->drill().phase(), SentenceDrill::Phase::Finished);
+    QCOMPARE(textsCutOff(sentences), QStringList());
 }
 
 void AppTest::wordDrillTabOrder()
@@ -644,14 +665,31 @@ void AppTest::wordDrillTabOrder()
     QCOMPARE(order, expected);
 }
 
-void AppTest::everyControlHasASpokenName()
+void AppTest::sentenceDrillTabOrder()
 {
     TestProgram lumex;
-    ChooserWindow* chooser = lumex.startToChooser();
-    chooseMenu(chooser, "mnuabout");
-    WordDrillWindow* drill = lumex.openWordDrill(Exercise::Ex1a);
-    for (QWidget* window : {static_cast<QWidget*>(lumex.program.about()),
-                            static_cast<QWidget*>(drill)}) {
+    SentenceDrillWindow* drill = lumex.openSentenceDrill();
+    QTest::keyClick(drill->focusWidget(), Qt::Key_Tab);
+    QCOMPARE(drill->focusWidget(), widget<QWidget>(drill, "Text2"));
+    click(drill, "Command1");
+    QStringList order;
+    QWidget* start = drill->focusWidget();
+    QWidget* each = start;
+    do {
+        if (each->focusPolicy() & Qt::TabFocus)
+            order << each->objectName();
+        each = each->nextInFocusChain();
+    } while (each != start);
+    const QStringList expected = {"Text2",     "Command2",  "Command3",  "Command4",
+                                  "Command5",  "Command6",  "Command7",  "Command8",
+                                  "Command9",  "Command10", "Command11", "Command12",
+                                  "Command13", "Command14", "Text3",     "Command1"};
+    QCOMPARE(order, expected);
+}
+
+void AppTest::everyControlHasASpokenName()
+{
+    const auto checkSpoken = [](QWidget* window) {
         for (QWidget* control : window->findChildren<QWidget*>()) {
             const bool speaks = qobject_cast<QAbstractButton*>(control)
                                 || qobject_cast<QLineEdit*>(control)
@@ -665,7 +703,19 @@ void AppTest::everyControlHasASpokenName()
             QVERIFY2(!name.isEmpty(), qPrintable(control->objectName()));
             QVERIFY2(!name.contains(u'&'), qPrintable(name));
         }
-    }
+    };
+    TestProgram lumex;
+    ChooserWindow* chooser = lumex.startToChooser();
+    chooseMenu(chooser, "mnuabout");
+    checkSpoken(lumex.program.about());
+    WordDrillWindow* drill = lumex.openWordDrill(Exercise::Ex1a);
+    checkSpoken(drill);
+    // Exercise 4 with its "&Char" button shown.
+    click(drill, "Command15");
+    auto* sentences = qobject_cast<SentenceDrillWindow*>(lumex.program.exerciseWindow());
+    QVERIFY(sentences);
+    click(sentences, "Command1");
+    checkSpoken(sentences);
 }
 
 QTEST_MAIN(AppTest)

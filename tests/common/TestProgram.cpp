@@ -3,6 +3,7 @@
 #include "LearnerActions.h"
 #include "app/AboutWindow.h"
 #include "app/ChooserWindow.h"
+#include "drills/SentenceDrillWindow.h"
 #include "drills/WordDrillWindow.h"
 
 #include <QPushButton>
@@ -31,6 +32,13 @@ WordDrillWindow* TestProgram::openWordDrill(Exercise exercise)
     ChooserWindow* chooser = program.chooser() ? program.chooser() : startToChooser();
     click(widget<QPushButton>(chooser, buttons[int(exercise)]));
     return qobject_cast<WordDrillWindow*>(program.exerciseWindow());
+}
+
+SentenceDrillWindow* TestProgram::openSentenceDrill()
+{
+    ChooserWindow* chooser = program.chooser() ? program.chooser() : startToChooser();
+    click(widget<QPushButton>(chooser, "AniPushButton5"));
+    return qobject_cast<SentenceDrillWindow*>(program.exerciseWindow());
 }
 
 void fireTimer(QTimer* timer)

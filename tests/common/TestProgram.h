@@ -6,6 +6,7 @@
 #include <QRandomGenerator>
 
 class ChooserWindow;
+class SentenceDrillWindow;
 class WordDrillWindow;
 class QTimer;
 
@@ -17,6 +18,8 @@ struct TestProgram {
     ChooserWindow* startToChooser();
     // From the chooser, clicks the button of an exercise of the word drill.
     WordDrillWindow* openWordDrill(Exercise exercise);
+    // From the chooser, clicks the button of exercise 4.
+    SentenceDrillWindow* openSentenceDrill();
 
     RecordingFeedback feedback;
     QRandomGenerator random;

@@ -1,9 +1,11 @@
 #include "LearnerActions.h"
 #include "TestProgram.h"
+#include "SentenceDrillActions.h"
 #include "WordDrillActions.h"
 #include "app/AboutWindow.h"
 #include "app/ChooserWindow.h"
 #include "app/MessageBoxFeedback.h"
+#include "drills/SentenceDrillWindow.h"
 #include "drills/WordDrillWindow.h"
 
 #include <QApplication>
@@ -26,6 +28,7 @@ private slots:
     void wordDrill();
     void wordDrillWithLegend();
     void desktopWithAWrongAnswerMessage();
+    void sentenceDrill();
 
 private:
     void save(QWidget* window, const QString& name);
@@ -151,6 +154,32 @@ void ScreenshotTour::desktopWithAWrongAnswerMessage()
     });
     pressEnter(widget<QLineEdit>(drill, "Text2"));
     QVERIFY(messageShown);
+}
+
+void ScreenshotTour::sentenceDrill()
+{
+    TestProgram lumex;
+    SentenceDrillWindow* window = lumex.openSentenceDrill();
+    save(window, QStringLiteral("gyak4-idle"));
+
+    click(window, "Command9");
+    click(window, "Command1");
+    // More lines than the history shows at once, one of them retried, and a sentence half typed.
+    for (int item = 0; item < 7; ++item)
+        typeSentence(window, keyOnScreen(window));
+    auto* answerBox = widget<QLineEdit>(window, "Text2");
+    typeSentence(window, QStringLiteral("Xyz."));
+    answerBox->clear();
+    typeSentence(window, keyOnScreen(window));
+    // The longest sentence on show.
+    answerUntilSentenceShown(window, QStringLiteral("Ez a külföldi diák jól beszél magyarul."));
+    typeOnEnglishKeyboard(answerBox, QStringLiteral("Ezek a külföldi diákok jól beszélnek"));
+    click(window, "Command11");
+    save(window, QStringLiteral("gyak4-running"));
+
+    answerBox->clear();
+    answerSentencesToTheEnd(window, 21);
+    save(window, QStringLiteral("gyak4-finished"));
 }
 
 QTEST_MAIN(ScreenshotTour)

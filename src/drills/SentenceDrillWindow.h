@@ -1,0 +1,44 @@
+#pragma once
+
+#include "SentenceDrill.h"
+#include "app/ExerciseWindow.h"
+
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+
+// `gyak4`: the sentence drill of exercise 4. It builds and renders; the drill itself decides.
+class SentenceDrillWindow : public ExerciseWindow {
+    Q_OBJECT
+public:
+    SentenceDrillWindow(Program& program, Exercise exercise);
+
+    const SentenceDrill& drill() const { return drill_; }
+
+protected:
+    QString captionSuffix() const override;
+    QPushButton* defaultButton() const override;
+    void openOwnSteps() override;
+    void legendToggled(bool shown) override;
+
+private:
+    void chooseExtendedSet();
+    void start();
+    void checkAnswer();
+    void showSolution();
+    void showWarnings(const QList<TidyWarning>& warnings);
+
+    void renderHistory();
+    void renderControls();
+
+    SentenceDrill drill_;
+    QPushButton* startButton_ = nullptr;
+    QPushButton* solutionButton_ = nullptr;
+    QPushButton* nextButton_ = nullptr;
+    QPushButton* plusButton_ = nullptr;
+    QLabel* sentence_ = nullptr;
+    QLabel* plusExplanation_ = nullptr;
+    QLineEdit* answerBox_ = nullptr;
+    QPlainTextEdit* history_ = nullptr;
+};
