@@ -225,7 +225,9 @@ void WordDrillWindow::renderControls()
     const WordDrill::Phase phase = drill_.phase();
     const bool running = phase == WordDrill::Phase::Running;
     startButton_->setEnabled(!running);
-    showStartCaption(startButton_, phase == WordDrill::Phase::Finished);
+    // "&Restart" from the end of a set until a variant button or Plus makes the drill ready again.
+    if (phase != WordDrill::Phase::Running)
+        showStartCaption(startButton_, phase == WordDrill::Phase::Finished);
     nextButton_->setEnabled(running);
     solutionButton_->setEnabled(running);
     plusButton_->setVisible(!drill_.extendedSet());

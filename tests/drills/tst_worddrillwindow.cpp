@@ -385,6 +385,9 @@ void WordDrillWindowTest::keyboardOnlyPath()
         QCOMPARE(focused, widget<QWidget>(window, "Command1"));
         pressEnter(focused); // Start, then Restart
         QCOMPARE(window->drill().phase(), WordDrill::Phase::Running);
+        // The caption reads as it did when the set began.
+        QCOMPARE(widget<QPushButton>(window, "Command1")->text(),
+                 round == 0 ? QStringLiteral("&Start") : QStringLiteral("&Restart"));
         for (int answered = 0;
              answered < 20 && window->drill().phase() == WordDrill::Phase::Running; ++answered) {
             QCOMPARE(window->focusWidget(), widget<QWidget>(window, "Text2"));
