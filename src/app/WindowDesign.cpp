@@ -4,6 +4,7 @@
 #include "Pictures.h"
 #include "input/AnswerBox.h"
 
+#include <QComboBox>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QLabel>
@@ -122,6 +123,11 @@ QWidget* make(QWidget* parent, const Row& row)
         history->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
         history->setTabChangesFocus(true);
         return history;
+    }
+    case Kind::List: {
+        auto* list = new QComboBox(parent);
+        list->setEditable(false);
+        return list;
     }
     }
     throw std::logic_error("unknown kind of control");
