@@ -1,6 +1,9 @@
 #include "ExerciseCatalog.h"
 
 #include "drills/WordDrillWindow.h"
+#include "gaptexts/PersonGapTextWindow.h"
+#include "gaptexts/PluralGapTextWindow.h"
+#include "gaptexts/SuffixGapTextWindow.h"
 
 #include <array>
 
@@ -16,14 +19,14 @@ ExerciseWindow* build(Program& program, Exercise exercise)
 
 // In the order of AllExercises.
 constexpr std::array<WindowBuilder, 8> Catalog{
-    build<WordDrillWindow>, // 1a
-    build<WordDrillWindow>, // 1b
-    nullptr,                // 2
-    build<WordDrillWindow>, // 3a
-    build<WordDrillWindow>, // 3b
-    nullptr,                // 4
-    nullptr,                // 5
-    nullptr,                // 6
+    build<WordDrillWindow>,     // 1a
+    build<WordDrillWindow>,     // 1b
+    build<PluralGapTextWindow>, // 2
+    build<WordDrillWindow>,     // 3a
+    build<WordDrillWindow>,     // 3b
+    nullptr,                    // 4
+    build<SuffixGapTextWindow>, // 5
+    build<PersonGapTextWindow>, // 6
 };
 
 } // namespace

@@ -314,18 +314,14 @@ void AppTest::exercisesWithoutAWindowOpenNothing()
 {
     TestProgram lumex;
     ChooserWindow* chooser = lumex.startToChooser();
-    for (const char* button : {"AniPushButton2", "AniPushButton5", "AniPushButton6",
-                               "AniPushButton7"}) {
-        click(chooser, button);
-        QVERIFY(chooser->isVisible());
-        QCOMPARE(lumex.program.exerciseWindow(), nullptr);
-    }
+    // Exercise 4 has no window yet.
+    click(chooser, "AniPushButton5");
+    QVERIFY(chooser->isVisible());
+    QCOMPARE(lumex.program.exerciseWindow(), nullptr);
     WordDrillWindow* drill = lumex.openWordDrill(Exercise::Ex1a);
-    for (const char* button : {"Command13", "Command15", "Command8", "Command14"}) {
-        click(drill, button);
-        QCOMPARE(lumex.program.exerciseWindow(), drill);
-        QVERIFY(drill->isVisible());
-    }
+    click(drill, "Command15");
+    QCOMPARE(lumex.program.exerciseWindow(), drill);
+    QVERIFY(drill->isVisible());
 }
 
 void AppTest::goToVariantFromTheWordDrill_data()
