@@ -6,6 +6,7 @@
 #include <QRandomGenerator>
 
 class ChooserWindow;
+class ExerciseWindow;
 class WordDrillWindow;
 class QTimer;
 
@@ -15,7 +16,9 @@ struct TestProgram {
 
     // Starts the program and lets the splash time run out: the chooser is open.
     ChooserWindow* startToChooser();
-    // From the chooser, clicks the button of an exercise of the word drill.
+    // From the chooser, clicks the button of an exercise; the window that opened, if any.
+    ExerciseWindow* openFromChooser(Exercise exercise);
+    // The same for an exercise of the word drill.
     WordDrillWindow* openWordDrill(Exercise exercise);
 
     RecordingFeedback feedback;
