@@ -2,6 +2,9 @@
 
 #include "drills/SentenceDrillWindow.h"
 #include "drills/WordDrillWindow.h"
+#include "gaptexts/PersonGapTextWindow.h"
+#include "gaptexts/PluralGapTextWindow.h"
+#include "gaptexts/SuffixGapTextWindow.h"
 
 #include <array>
 
@@ -19,12 +22,12 @@ ExerciseWindow* build(Program& program, Exercise exercise)
 constexpr std::array<WindowBuilder, 8> Catalog{
     build<WordDrillWindow>,     // 1a
     build<WordDrillWindow>,     // 1b
-    nullptr,                    // 2
+    build<PluralGapTextWindow>, // 2
     build<WordDrillWindow>,     // 3a
     build<WordDrillWindow>,     // 3b
     build<SentenceDrillWindow>, // 4
-    nullptr,                    // 5
-    nullptr,                    // 6
+    build<SuffixGapTextWindow>, // 5
+    build<PersonGapTextWindow>, // 6
 };
 
 } // namespace

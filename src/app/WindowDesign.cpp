@@ -4,6 +4,7 @@
 #include "Pictures.h"
 #include "input/AnswerBox.h"
 
+#include <QComboBox>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QLabel>
@@ -126,6 +127,11 @@ QWidget* make(QWidget* parent, const Row& row)
         lines.setAlignment(alignment(row.look) & Qt::AlignHorizontal_Mask);
         history->document()->setDefaultTextOption(lines);
         return history;
+    }
+    case Kind::List: {
+        auto* list = new QComboBox(parent);
+        list->setEditable(false);
+        return list;
     }
     }
     throw std::logic_error("unknown kind of control");

@@ -40,6 +40,7 @@ enum class Kind {
     AnswerBox,  // a one-line box whose key presses type Hungarian letters
     TextBox,    // a one-line box that takes key presses as they are
     History,    // a read-only box of several lines with a vertical scroll bar
+    List,       // a drop-down list whose items can only be picked; the window adds the items
 };
 
 // How a control looks beyond its kind; flags combine with |.

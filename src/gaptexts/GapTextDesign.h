@@ -10,6 +10,7 @@ enum class Kind {
     Label,     // a fixed piece of text or a heading
     FixedBox,  // a text box holding a piece of the text
     Gap,       // a gap box the learner answers in
+    AnswerBox, // a piece of the text that is part of a gap's answer: keys are mapped as in a gap
     Button,
     List,      // a pick-only drop-down list
 };

@@ -110,7 +110,7 @@ inline constexpr Item Gyak2Items[] = {
     gyak2::word("Label1(18)", u"gyümölcs", 3000, 4080, 1455, gyak2::SubjectBackground),
     gyak2::nounGap("Text1(14)", 4440, 4080, 615),
     // The words before gap 15 are a box of their own: they are part of its answer.
-    {"Text2", Kind::FixedBox, u"nem drága", 5040, 4080, 1575, gyak2::RowHeight, gyak2::TextFont,
+    {"Text2", Kind::AnswerBox, u"nem drága", 5040, 4080, 1575, gyak2::RowHeight, gyak2::TextFont,
      gyak2::TextSize, true, false, SystemColour, 0xFFC0C0, Align::Right, true},
     gyak2::adjectiveGap("Text1(15)", 6600, 4080, 495),
     gyak2::fullStop("Label1(19)", 7080, 4080),

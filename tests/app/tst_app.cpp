@@ -77,7 +77,8 @@ private slots:
     void closeReopensTheChooserFresh();
     void closingTheBackgroundLeavesTheChooser();
     void titleBarCloseClosesOnlyThatWindow();
-    void exercisesWithoutAWindowOpenNothing();
+    void everyExerciseOpensItsWindow_data();
+    void everyExerciseOpensItsWindow();
     void goToVariantFromTheWordDrill_data();
     void goToVariantFromTheWordDrill();
     void exerciseWindowOpensCentredOnTop();
@@ -315,21 +316,34 @@ void AppTest::titleBarCloseClosesOnlyThatWindow()
     QCOMPARE(lumex.endedCount, 0);
 }
 
-void AppTest::exercisesWithoutAWindowOpenNothing()
+void AppTest::everyExerciseOpensItsWindow_data()
 {
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("suffix");
+    QTest::newRow("1a") << "AniButton1" << "gyak1" << " 1/a.";
+    QTest::newRow("1b") << "AniPushButton1" << "gyak1" << " 1/b.";
+    QTest::newRow("2") << "AniPushButton2" << "gyak2" << ": 2";
+    QTest::newRow("3a") << "AniPushButton3" << "gyak1" << " 3/a.";
+    QTest::newRow("3b") << "AniPushButton4" << "gyak1" << " 3/b.";
+    QTest::newRow("4") << "AniPushButton5" << "gyak4" << ": 4.";
+    QTest::newRow("5") << "AniPushButton6" << "gyak5" << ": 5.";
+    QTest::newRow("6") << "AniPushButton7" << "gyak6" << ": 6.";
+}
+
+void AppTest::everyExerciseOpensItsWindow()
+{
+    QFETCH(QString, button);
+    QFETCH(QString, window);
+    QFETCH(QString, suffix);
     TestProgram lumex;
     ChooserWindow* chooser = lumex.startToChooser();
-    for (const char* button : {"AniPushButton2", "AniPushButton6", "AniPushButton7"}) {
-        click(chooser, button);
-        QVERIFY(chooser->isVisible());
-        QCOMPARE(lumex.program.exerciseWindow(), nullptr);
-    }
-    WordDrillWindow* drill = lumex.openWordDrill(Exercise::Ex1a);
-    for (const char* button : {"Command13", "Command8", "Command14"}) {
-        click(drill, button);
-        QCOMPARE(lumex.program.exerciseWindow(), drill);
-        QVERIFY(drill->isVisible());
-    }
+    click(chooser, qPrintable(button));
+    ExerciseWindow* opened = lumex.program.exerciseWindow();
+    QVERIFY(opened && opened->isVisible());
+    QCOMPARE(opened->objectName(), window);
+    QCOMPARE(opened->windowTitle(), Title + suffix);
+    QVERIFY(!chooser->isVisible());
 }
 
 void AppTest::goToVariantFromTheWordDrill_data()

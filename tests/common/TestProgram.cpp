@@ -24,14 +24,19 @@ ChooserWindow* TestProgram::startToChooser()
     return program.chooser();
 }
 
-WordDrillWindow* TestProgram::openWordDrill(Exercise exercise)
+ExerciseWindow* TestProgram::openFromChooser(Exercise exercise)
 {
     static const char* const buttons[] = {"AniButton1",     "AniPushButton1", "AniPushButton2",
                                           "AniPushButton3", "AniPushButton4", "AniPushButton5",
                                           "AniPushButton6", "AniPushButton7"};
     ChooserWindow* chooser = program.chooser() ? program.chooser() : startToChooser();
     click(widget<QPushButton>(chooser, buttons[int(exercise)]));
-    return qobject_cast<WordDrillWindow*>(program.exerciseWindow());
+    return program.exerciseWindow();
+}
+
+WordDrillWindow* TestProgram::openWordDrill(Exercise exercise)
+{
+    return qobject_cast<WordDrillWindow*>(openFromChooser(exercise));
 }
 
 SentenceDrillWindow* TestProgram::openSentenceDrill()

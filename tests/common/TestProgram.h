@@ -7,6 +7,7 @@
 
 class ChooserWindow;
 class SentenceDrillWindow;
+class ExerciseWindow;
 class WordDrillWindow;
 class QTimer;
 
@@ -16,7 +17,9 @@ struct TestProgram {
 
     // Starts the program and lets the splash time run out: the chooser is open.
     ChooserWindow* startToChooser();
-    // From the chooser, clicks the button of an exercise of the word drill.
+    // From the chooser, clicks the button of an exercise; the window that opened, if any.
+    ExerciseWindow* openFromChooser(Exercise exercise);
+    // The same for an exercise of the word drill.
     WordDrillWindow* openWordDrill(Exercise exercise);
     // From the chooser, clicks the button of exercise 4.
     SentenceDrillWindow* openSentenceDrill();

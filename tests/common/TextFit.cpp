@@ -2,6 +2,9 @@
 
 #include <QAbstractButton>
 #include <QLabel>
+#include <QLineEdit>
+#include <QStyle>
+#include <QStyleOptionFrame>
 
 namespace {
 
@@ -37,6 +40,23 @@ bool buttonFits(const QAbstractButton* button)
            && button->fontMetrics().height() <= button->height();
 }
 
+bool boxFits(const QLineEdit* box)
+{
+    QStyleOptionFrame option;
+    option.initFrom(box);
+    option.rect = box->rect();
+    option.lineWidth =
+        box->hasFrame() ? box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, box) : 0;
+    const QRect room = box->style()
+                           ->subElementRect(QStyle::SE_LineEditContents, &option, box)
+                           .marginsRemoved(box->textMargins());
+    // A line edit keeps this much room on each side of its text.
+    constexpr int sideMargin = 2;
+    const QFontMetrics metrics = box->fontMetrics();
+    return metrics.horizontalAdvance(box->text()) <= room.width() - 2 * sideMargin
+           && metrics.height() <= room.height();
+}
+
 } // namespace
 
 QStringList textsCutOff(QWidget* window)
@@ -50,8 +70,13 @@ QStringList textsCutOff(QWidget* window)
         if (!button->isHidden() && !button->text().isEmpty() && !buttonFits(button))
             cut << button->objectName();
     }
+    for (const QLineEdit* box : window->findChildren<QLineEdit*>()) {
+        if (!box->isHidden() && !box->text().isEmpty() && !boxFits(box))
+            cut << box->objectName();
+    }
     for (QWidget* child : window->findChildren<QWidget*>()) {
-        if (!child->isHidden() && !child->isWindow()
+        // Whatever a hidden popup holds (the items of a drop-down list) is not on the window.
+        if (child->isVisibleTo(window) && !child->isWindow()
             && !child->parentWidget()->rect().contains(child->geometry()))
             cut << child->objectName() + QStringLiteral(" (outside its window)");
     }

@@ -4,5 +4,6 @@
 
 class QWidget;
 
-// The labels and buttons of a window whose text does not fit inside them, by object name.
+// The labels, buttons and one-line boxes of a window whose text does not fit inside them, by
+// object name.
 QStringList textsCutOff(QWidget* window);

@@ -1,3 +1,4 @@
+#include "GapKeyFile.h"
 #include "TableFile.h"
 #include "app/ProgramValues.h"
 #include "gaptexts/PersonGapText.h"
@@ -12,36 +13,6 @@ namespace {
 // Text2 of exercise 2 as the learner completes it: before the plural k the a of drága lengthens,
 // so "nem drága" itself must change.
 const QString CompletedText2 = QStringLiteral("nem drágá");
-
-// The keys and the texts written at Start, from the table files beside this test.
-struct KeyTable {
-    QStringList keys;
-    QStringList written;
-};
-
-KeyTable keyTable(int exercise, const QString& person)
-{
-    KeyTable table;
-    if (exercise == 2) {
-        for (const QStringList& row : readTableFile(QFINDTESTDATA("gaptexts/gyak2_keys.tsv"))) {
-            table.keys.append(row.value(2));
-            table.written.append(QString());
-        }
-    } else if (exercise == 5) {
-        for (const QStringList& row : readTableFile(QFINDTESTDATA("gaptexts/gyak5_keys.tsv"))) {
-            table.written.append(row.value(2));
-            table.keys.append(row.value(3));
-        }
-    } else {
-        const QList<QStringList> rows = readTableFile(QFINDTESTDATA("gaptexts/gyak6_keys.tsv"));
-        const qsizetype column = rows.value(0).indexOf(person);
-        for (const QStringList& row : rows.mid(1)) {
-            table.written.append(row.value(1));
-            table.keys.append(row.value(column));
-        }
-    }
-    return table;
-}
 
 // Any of the three gap texts, driven the way its window drives it.
 class AnyGapText {
@@ -184,7 +155,7 @@ void GapTextsTest::everyGapTextIsSolvedByItsKeys()
 {
     QFETCH(int, exercise);
     QFETCH(QString, person);
-    const QStringList keys = keyTable(exercise, person).keys;
+    const QStringList keys = readGapKeys(exercise, person).keys;
     QCOMPARE(int(keys.size()), exercise == 2 ? 16 : exercise == 5 ? 19 : 10);
 
     AnyGapText text(exercise);
@@ -264,7 +235,7 @@ void GapTextsTest::wrongAnswerKeepsTheGapOpen()
 {
     QFETCH(int, exercise);
     QFETCH(QString, person);
-    const QStringList keys = keyTable(exercise, person).keys;
+    const QStringList keys = readGapKeys(exercise, person).keys;
 
     AnyGapText text(exercise);
     if (exercise == 6)
@@ -307,7 +278,7 @@ void GapTextsTest::focusMovesToTheNextOpenGapWrappingAround()
     QFETCH(QList<int>, open);
     QFETCH(int, answered);
     QFETCH(int, focus);
-    const QStringList keys = keyTable(exercise, QStringLiteral("Karin")).keys;
+    const QStringList keys = readGapKeys(exercise, QStringLiteral("Karin")).keys;
 
     AnyGapText text(exercise);
     text.start();
@@ -377,7 +348,7 @@ void GapTextsTest::solvedGapCountsOnce()
 {
     QFETCH(int, exercise);
     QFETCH(QString, person);
-    const QStringList keys = keyTable(exercise, person).keys;
+    const QStringList keys = readGapKeys(exercise, person).keys;
     const int last = int(keys.size()) - 1;
 
     AnyGapText text(exercise);
@@ -407,7 +378,7 @@ void GapTextsTest::solvedGapCountsOnce()
 
 void GapTextsTest::startKeepsWhatRestartClears()
 {
-    const KeyTable table = keyTable(5, QString());
+    const GapKeyTable table = readGapKeys(5, QString());
     SuffixGapText text;
     QVERIFY(!text.gaps().restartsNext());
     text.Start();
@@ -451,7 +422,7 @@ void GapTextsTest::startKeepsWhatRestartClears()
 
 void GapTextsTest::startWritesPrefillsIntoOpenGapsOnly()
 {
-    const KeyTable table = keyTable(5, QString());
+    const GapKeyTable table = readGapKeys(5, QString());
     SuffixGapText text;
     const auto writtenByGap = [](const GapText::StartResult& result) {
         QStringList written(SuffixGapText::GapCount);
@@ -483,7 +454,7 @@ void GapTextsTest::startLeavesText2OfASolvedGapFifteen()
     QVERIFY(text.text2Locked());
 
     // Restart opens gap 15 and Text2 again.
-    const QStringList keys = keyTable(2, QString()).keys;
+    const QStringList keys = readGapKeys(2, QString()).keys;
     for (int gap = 0; gap < 15; ++gap) {
         text.gapFocused(gap);
         text.Next(keys.at(gap), QString());
@@ -520,7 +491,7 @@ void GapTextsTest::everyPersonHasItsWordsAndKeys()
     QCOMPARE(QString::fromUtf16(person.girl), row.at(2));
     QCOMPARE(QString::fromUtf16(person.notStudent), row.at(3));
     QCOMPARE(QString::fromUtf16(person.journalist), row.at(4));
-    QCOMPARE(text.gaps().GapKeys(), keyTable(6, row.at(0)).keys);
+    QCOMPARE(text.gaps().GapKeys(), readGapKeys(6, row.at(0)).keys);
 }
 
 void GapTextsTest::unknownPersonChangesNothing()
@@ -530,14 +501,14 @@ void GapTextsTest::unknownPersonChangesNothing()
     QVERIFY(!text.ChoosePerson(QStringLiteral("Ti")));
     QVERIFY(!text.ChoosePerson(QString()));
     QCOMPARE(text.PersonIndex(), 4);
-    QCOMPARE(text.gaps().GapKeys(), keyTable(6, QStringLiteral("ti")).keys);
+    QCOMPARE(text.gaps().GapKeys(), readGapKeys(6, QStringLiteral("ti")).keys);
     QCOMPARE(PersonGapText::PersonKeys(6), QStringList());
 }
 
 void GapTextsTest::personChangeMidRunKeepsSolvedGaps()
 {
-    const QStringList karin = keyTable(6, QStringLiteral("Karin")).keys;
-    const QStringList te = keyTable(6, QStringLiteral("te")).keys;
+    const QStringList karin = readGapKeys(6, QStringLiteral("Karin")).keys;
+    const QStringList te = readGapKeys(6, QStringLiteral("te")).keys;
     PersonGapText text;
     text.Start();
     text.gapFocused(2);
@@ -575,7 +546,7 @@ void GapTextsTest::personChangeMidRunKeepsSolvedGaps()
 
 void GapTextsTest::startKeepsTheChosenPerson()
 {
-    const KeyTable table = keyTable(6, QStringLiteral("mi"));
+    const GapKeyTable table = readGapKeys(6, QStringLiteral("mi"));
     PersonGapText text;
     QVERIFY(text.ChoosePerson(QStringLiteral("mi")));
     const GapText::StartResult start = text.Start();

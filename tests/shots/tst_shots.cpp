@@ -1,12 +1,16 @@
+#include "GapKeyFile.h"
+#include "GapTextActions.h"
 #include "LearnerActions.h"
 #include "TestProgram.h"
 #include "SentenceDrillActions.h"
+#include "TextFit.h"
 #include "WordDrillActions.h"
 #include "app/AboutWindow.h"
 #include "app/ChooserWindow.h"
 #include "app/MessageBoxFeedback.h"
 #include "drills/SentenceDrillWindow.h"
 #include "drills/WordDrillWindow.h"
+#include "gaptexts/GapTextWindow.h"
 
 #include <QApplication>
 #include <QDir>
@@ -29,6 +33,8 @@ private slots:
     void wordDrillWithLegend();
     void desktopWithAWrongAnswerMessage();
     void sentenceDrill();
+    void gapText_data();
+    void gapText();
 
 private:
     void save(QWidget* window, const QString& name);
@@ -180,6 +186,49 @@ void ScreenshotTour::sentenceDrill()
     answerBox->clear();
     answerSentencesToTheEnd(window, 21);
     save(window, QStringLiteral("gyak4-finished"));
+}
+
+void ScreenshotTour::gapText_data()
+{
+    QTest::addColumn<Exercise>("exercise");
+    QTest::addColumn<int>("number");
+    // Exercise 6 runs for the persons with the longest words.
+    QTest::addColumn<QString>("person");
+    QTest::newRow("gyak2") << Exercise::Ex2 << 2 << QString();
+    QTest::newRow("gyak5") << Exercise::Ex5 << 5 << QString();
+    QTest::newRow("gyak6") << Exercise::Ex6 << 6 << QStringLiteral("ők");
+}
+
+void ScreenshotTour::gapText()
+{
+    QFETCH(Exercise, exercise);
+    QFETCH(int, number);
+    QFETCH(QString, person);
+    const QString name = QString::fromLatin1(QTest::currentDataTag());
+    const QStringList keys = readGapKeys(number, person).keys;
+    TestProgram lumex;
+    auto* window = qobject_cast<GapTextWindow*>(lumex.openFromChooser(exercise));
+    QVERIFY(window && QTest::qWaitForWindowActive(window));
+    save(window, name + QStringLiteral("-opened"));
+    QCOMPARE(textsCutOff(window).join(u','), QString());
+
+    // Midway: the first half solved, the legend shown, a wrong answer typed in the current gap.
+    if (!person.isEmpty())
+        choosePerson(window, person);
+    click(window, "Command1");
+    for (int gap = 0; gap < window->gapCount() / 2; ++gap)
+        answerFocusedGap(window, number, keys.at(gap));
+    typeOnEnglishKeyboard(window->focusWidget(), QStringLiteral("xy"));
+    click(window, "Command10");
+    save(window, name + QStringLiteral("-midway"));
+    QCOMPARE(textsCutOff(window).join(u','), QString());
+
+    click(window, "Command10");
+    for (int gap = window->gapCount() / 2; gap < window->gapCount(); ++gap)
+        answerGap(window, number, gap, keys.at(gap));
+    QCOMPARE(window->gaps().phase(), GapText::Phase::Accomplished);
+    save(window, name + QStringLiteral("-accomplished"));
+    QCOMPARE(textsCutOff(window).join(u','), QString());
 }
 
 QTEST_MAIN(ScreenshotTour)

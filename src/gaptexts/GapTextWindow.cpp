@@ -1,0 +1,224 @@
+#include "GapTextWindow.h"
+
+#include "GapTextRows.h"
+#include "app/HandlerGuard.h"
+#include "input/AnswerBox.h"
+
+#include <QEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <algorithm>
+
+namespace {
+
+// The key legend of the three gap texts.
+const design::Font LegendFont{"MS Serif", 13.5, true};
+constexpr int LegendColour = 0x808080;
+
+FrameDesign frameOf(const GapTextDesign& design)
+{
+    FrameDesign frame{
+        .windowName = design.window.name,
+        .background = QColor::fromRgb(QRgb(design.window.background)),
+        .goToLabel = gapdesign::rowOf(design.frame.goToLabel),
+        .ownExercise = design.exercise,
+        .charButton = gapdesign::rowOf(design.frame.charButton),
+        .legend = {.name = design.frame.legendName, .font = LegendFont,
+                   .foreground = LegendColour},
+        .legendLeadingSpace = design.legendLeadingSpace,
+        .instruction = design.instruction,
+    };
+    std::copy(std::begin(design.frame.goToButtonNames), std::end(design.frame.goToButtonNames),
+              frame.goToButtonNames.begin());
+    return frame;
+}
+
+QString gapName(int gap)
+{
+    return QStringLiteral("Text1(%1)").arg(gap);
+}
+
+// What a screen reader calls a box of the text.
+QString spokenNameOf(const gapdesign::Item& item, int gapAfter)
+{
+    const QString name = QString::fromLatin1(item.name);
+    switch (item.kind) {
+    case gapdesign::Kind::Gap:
+        return QStringLiteral("Gap ") + name.mid(6).chopped(1);
+    case gapdesign::Kind::AnswerBox:
+        return QStringLiteral("Words before gap %1").arg(gapAfter);
+    case gapdesign::Kind::FixedBox:
+        return QStringLiteral("Piece of the text");
+    default:
+        return {};
+    }
+}
+
+bool takesTheFocus(gapdesign::Kind kind)
+{
+    return kind != gapdesign::Kind::Label;
+}
+
+} // namespace
+
+GapTextWindow::GapTextWindow(Program& program, const GapTextDesign& design)
+    : ExerciseWindow(program, frameOf(design))
+{
+    QWidget* area = client();
+    const std::span<const gapdesign::Item> items = design.items;
+    for (std::size_t each = 0; each < items.size(); ++each) {
+        // An answer box before a gap is named after the gap that follows it.
+        int gapAfter = -1;
+        for (std::size_t later = each + 1; later < items.size() && gapAfter < 0; ++later) {
+            if (items[later].kind == gapdesign::Kind::Gap)
+                gapAfter = QString::fromLatin1(items[later].name).mid(6).chopped(1).toInt();
+        }
+        QWidget* control =
+            design::build(area, gapdesign::rowOf(items[each], spokenNameOf(items[each], gapAfter)));
+        // A bordered label keeps half an x of room inside its border; a piece of the text keeps
+        // one pixel, so that a stem and the ending in the gap after it read as one word.
+        if (auto* label = qobject_cast<QLabel*>(control); label && items[each].border)
+            label->setIndent(1);
+    }
+
+    for (int gap = 0; gap < design.gapCount; ++gap) {
+        auto* box = area->findChild<AnswerBox*>(gapName(gap), Qt::FindDirectChildrenOnly);
+        if (!box)
+            qFatal("%s has no gap box %d", design.window.name, gap);
+        box->setCaretToEndOnFocus(design.caretToEndInGaps);
+        box->installEventFilter(this);
+        gapBoxes_.append(box);
+        designPointSizes_.append(box->font().pointSizeF());
+    }
+    const auto button = [area](const char* name) {
+        return area->findChild<QPushButton*>(QString::fromLatin1(name), Qt::FindDirectChildrenOnly);
+    };
+    startButton_ = button("Command1");
+    nextButton_ = button("Command2");
+    solutionButton_ = button("Command4");
+    connectGuarded(startButton_, &QPushButton::clicked, this, [this] { start(); });
+    connectGuarded(nextButton_, &QPushButton::clicked, this, [this] { next(); });
+    connectGuarded(solutionButton_, &QPushButton::clicked, this, [this] { showSolution(); });
+
+    // The gaps in index order, then the other controls of the text, then the frame's.
+    QStringList tabOrder;
+    for (const char* name : design.tabOrder)
+        tabOrder << QString::fromLatin1(name);
+    for (const gapdesign::Item& item : items) {
+        const QString name = QString::fromLatin1(item.name);
+        if (takesTheFocus(item.kind) && !tabOrder.contains(name))
+            tabOrder << name;
+    }
+    tabOrder << QString::fromLatin1(design.frame.charButton.name) << QStringLiteral("Command3");
+    for (const char* name : design.frame.goToButtonNames)
+        tabOrder << QString::fromLatin1(name);
+    finishDesign(tabOrder);
+}
+
+void GapTextWindow::openOwnSteps()
+{
+    renderText();
+    renderControls();
+    // The window opens with the focus in gap 0, the current gap.
+    focusGap(gaps().CurrentGap());
+}
+
+bool GapTextWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::FocusIn) {
+        const qsizetype gap = gapBoxes_.indexOf(static_cast<QLineEdit*>(watched));
+        if (gap >= 0)
+            guarded([&] { gapFocused(int(gap)); });
+    }
+    return ExerciseWindow::eventFilter(watched, event);
+}
+
+void GapTextWindow::start()
+{
+    const GapText::StartResult result = startText();
+    if (result.cleared) {
+        for (QLineEdit* box : std::as_const(gapBoxes_))
+            box->clear();
+    }
+    for (const GapText::GapWrite& write : result.written)
+        gapBox(write.gap)->setText(write.text);
+    renderText();
+    renderControls();
+    focusGap(result.focusGap);
+}
+
+void GapTextWindow::next()
+{
+    const GapText::Judgement judgement = judge(gapBox(gaps().CurrentGap())->text());
+    switch (judgement.verdict) {
+    case GapText::Verdict::Nothing:
+        return;
+    case GapText::Verdict::Wrong:
+        rejectAnswer();
+        focusGap(judgement.focusGap);
+        return;
+    case GapText::Verdict::Right:
+        renderText();
+        focusGap(judgement.focusGap);
+        return;
+    case GapText::Verdict::Accomplished:
+        renderText();
+        // The learner reads the message first; then Restart waits with the focus.
+        announceAccomplished();
+        renderControls();
+        startButton_->setFocus();
+        return;
+    }
+}
+
+void GapTextWindow::showSolution()
+{
+    warn(solutionText());
+    focusGap(gaps().CurrentGap());
+}
+
+void GapTextWindow::focusGap(int gap)
+{
+    if (gap >= 0 && gap < gapCount())
+        gapBox(gap)->setFocus(Qt::OtherFocusReason);
+}
+
+void GapTextWindow::renderText()
+{
+    for (int gap = 0; gap < gapCount(); ++gap)
+        renderGap(gap);
+    renderOwn();
+}
+
+void GapTextWindow::renderGap(int gap)
+{
+    const bool solved = gaps().isSolved(gap);
+    const gapdesign::GapLook& look = lookOf(gap);
+    std::uint32_t foreground = look.openForeground;
+    std::uint32_t background = look.openBackground;
+    if (solved) {
+        foreground = look.solvedForeground;
+        background = look.solvedBackground;
+    } else if (gaps().restarted()) {
+        foreground = look.restartedForeground;
+        background = look.restartedBackground;
+    }
+    QLineEdit* box = gapBox(gap);
+    // Locked, a solved gap still takes the focus and so becomes current.
+    box->setReadOnly(solved);
+    design::setTextColour(box, QColor::fromRgb(QRgb(foreground)));
+    design::setBackground(box, QColor::fromRgb(QRgb(background)));
+    QFont font = box->font();
+    font.setPointSizeF(solved ? look.solvedPointSize : designPointSizes_.at(gap));
+    box->setFont(font);
+}
+
+void GapTextWindow::renderControls()
+{
+    const bool running = gaps().phase() == GapText::Phase::Running;
+    nextButton_->setEnabled(running);
+    solutionButton_->setEnabled(running);
+    showStartCaption(startButton_, gaps().restartsNext());
+}

@@ -1,0 +1,65 @@
+#include "PersonGapTextWindow.h"
+
+#include "Gyak6Design.h"
+#include "app/HandlerGuard.h"
+#include "app/HelpTexts.h"
+#include "app/Program.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+
+namespace {
+
+GapTextDesign gyak6Design()
+{
+    return {
+        .window = gapdesign::Gyak6Window,
+        .frame = gapdesign::Gyak6Frame,
+        .items = gapdesign::Gyak6Items,
+        .tabOrder = gapdesign::Gyak6TabOrder,
+        .exercise = Exercise::Ex6,
+        .gapCount = PersonGapText::GapCount,
+        .instruction = help::InstructionAnyGap(),
+        .caretToEndInGaps = true,
+    };
+}
+
+} // namespace
+
+PersonGapTextWindow::PersonGapTextWindow(Program& program, Exercise)
+    : GapTextWindow(program, gyak6Design())
+{
+    personList_ = client()->findChild<QComboBox*>(QStringLiteral("Karin"),
+                                                  Qt::FindDirectChildrenOnly);
+    personList_->addItems(PersonGapText::PersonItems());
+    personList_->setCurrentIndex(text_.PersonIndex());
+    personList_->setAccessibleName(QStringLiteral("Person"));
+    connectGuarded(personList_, &QComboBox::textActivated, this,
+                   [this] { choosePerson(personList_->currentText()); });
+}
+
+QString PersonGapTextWindow::solutionText() const
+{
+    return text_.SolutionText(program().values().MsgSolution);
+}
+
+const gapdesign::GapLook& PersonGapTextWindow::lookOf(int) const
+{
+    return gapdesign::Gyak6GapLook;
+}
+
+void PersonGapTextWindow::choosePerson(const QString& item)
+{
+    if (!text_.ChoosePerson(item))
+        return;
+    const gapdesign::Person& person = text_.person();
+    const auto show = [this](const char* name, const char16_t* words) {
+        client()
+            ->findChild<QLineEdit*>(QString::fromLatin1(name), Qt::FindDirectChildrenOnly)
+            ->setText(QString::fromUtf16(words));
+    };
+    show("Text2(0)", person.subject);
+    show("Text2(2)", person.notStudent);
+    show("Text2(1)", person.girl);
+    show("Text2(4)", person.journalist);
+}

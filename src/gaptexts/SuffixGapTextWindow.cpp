@@ -1,0 +1,32 @@
+#include "SuffixGapTextWindow.h"
+
+#include "Gyak5Design.h"
+#include "app/HelpTexts.h"
+
+namespace {
+
+GapTextDesign gyak5Design()
+{
+    return {
+        .window = gapdesign::Gyak5Window,
+        .frame = gapdesign::Gyak5Frame,
+        .items = gapdesign::Gyak5Items,
+        .tabOrder = gapdesign::Gyak5TabOrder,
+        .exercise = Exercise::Ex5,
+        .gapCount = SuffixGapText::GapCount,
+        .instruction = help::InstructionAnyGapClickOnNext(),
+        .caretToEndInGaps = true,
+    };
+}
+
+} // namespace
+
+SuffixGapTextWindow::SuffixGapTextWindow(Program& program, Exercise)
+    : GapTextWindow(program, gyak5Design())
+{
+}
+
+const gapdesign::GapLook& SuffixGapTextWindow::lookOf(int) const
+{
+    return gapdesign::Gyak5GapLook;
+}

@@ -1,0 +1,63 @@
+#include "GapTextActions.h"
+
+#include "LearnerActions.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTest>
+
+QLineEdit* gapBox(QWidget* window, int gap)
+{
+    return widget<QLineEdit>(window, qPrintable(QStringLiteral("Text1(%1)").arg(gap)));
+}
+
+int gapOf(const QWidget* control)
+{
+    const QString name = control ? control->objectName() : QString();
+    return name.startsWith(u"Text1(") ? name.mid(6).chopped(1).toInt() : -1;
+}
+
+int focusedGap(QWidget* window)
+{
+    return gapOf(window->focusWidget());
+}
+
+void retype(QLineEdit* box, const QString& text)
+{
+    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(box, Qt::Key_Backspace);
+    typeOnEnglishKeyboard(box, text);
+}
+
+void answerFocusedGap(QWidget* window, int exercise, const QString& answer)
+{
+    auto* box = qobject_cast<QLineEdit*>(window->focusWidget());
+    QVERIFY2(box && gapOf(box) >= 0, "no gap box has the focus");
+    retype(box, answer);
+    if (exercise == 2 && gapOf(box) == 15) {
+        QTest::keyClick(box, Qt::Key_Tab);
+        auto* text2 = widget<QLineEdit>(window, "Text2");
+        QCOMPARE(window->focusWidget(), text2);
+        // Before the plural k the a of drága lengthens.
+        retype(text2, QStringLiteral("nem drágá"));
+        pressEnter(text2);
+        return;
+    }
+    pressEnter(box);
+}
+
+void answerGap(QWidget* window, int exercise, int gap, const QString& answer)
+{
+    QTest::mouseClick(gapBox(window, gap), Qt::LeftButton);
+    QCOMPARE(focusedGap(window), gap);
+    answerFocusedGap(window, exercise, answer);
+}
+
+void choosePerson(QWidget* window, const QString& person)
+{
+    auto* list = widget<QComboBox>(window, "Karin");
+    QTest::keyClick(list, Qt::Key_Home);
+    for (int step = 0; step < list->count() && list->currentText() != person; ++step)
+        QTest::keyClick(list, Qt::Key_Down);
+    QCOMPARE(list->currentText(), person);
+}
