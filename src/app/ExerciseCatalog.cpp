@@ -32,13 +32,7 @@ constexpr std::array<WindowBuilder, 8> Catalog{
 
 } // namespace
 
-bool hasExerciseWindow(Exercise exercise)
-{
-    return Catalog.at(std::size_t(exercise)) != nullptr;
-}
-
 ExerciseWindow* createExerciseWindow(Exercise exercise, Program& program)
 {
-    const WindowBuilder builder = Catalog.at(std::size_t(exercise));
-    return builder ? builder(program, exercise) : nullptr;
+    return Catalog.at(std::size_t(exercise))(program, exercise);
 }

@@ -7,6 +7,5 @@ class Program;
 
 // Which window runs each exercise: one table from exercise to the function that builds its window.
 // A new exercise window joins the program here.
-bool hasExerciseWindow(Exercise exercise);
-// The window of the exercise, built for it; none for an exercise without a window.
+// The window of the exercise, built for it.
 ExerciseWindow* createExerciseWindow(Exercise exercise, Program& program);

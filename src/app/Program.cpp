@@ -92,8 +92,6 @@ void Program::openExercise(Exercise exercise, QWidget* current)
         exercise_->raise();
         return;
     }
-    if (!hasExerciseWindow(exercise))
-        return;
     if (const std::optional<int> variant = WordDrillVariant(exercise))
         values_.ExerciseVariant = *variant;
     ExerciseWindow* window = createExerciseWindow(exercise, *this);

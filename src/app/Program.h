@@ -32,8 +32,8 @@ public:
     void finishSplash();
     // Shows the background and the chooser, then closes `current`.
     void openChooser(QWidget* current);
-    // Opens the window of an exercise, then closes `current`. Exercises without a window yet
-    // open nothing and leave `current` open.
+    // Opens the window of an exercise, then closes `current`; while another exercise window is
+    // open it only comes forward.
     void openExercise(Exercise exercise, QWidget* current);
     // Help -> About: opens the About window in information mode, or brings it forward.
     void showAbout();

@@ -165,10 +165,9 @@ void GapTextWindow::next()
         return;
     case GapText::Verdict::Accomplished:
         renderText();
-        // The learner reads the message first; then Restart waits with the focus.
+        // The learner reads the message first; the focus stays where the last answer was given.
         announceAccomplished();
         renderControls();
-        startButton_->setFocus();
         return;
     }
 }

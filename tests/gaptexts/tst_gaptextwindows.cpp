@@ -293,7 +293,9 @@ void GapTextWindowsTest::solvesTheWholeTextByKeys()
     auto* start = widget<QPushButton>(window, "Command1");
     QCOMPARE(start->text(), QStringLiteral("&Restart"));
     QVERIFY(start->isEnabled());
-    QCOMPARE(window->focusWidget(), start);
+    // The focus stays in the box where the last answer was given (Text2 finishes gap 15).
+    QCOMPARE(window->focusWidget(), exercise == 2 ? widget<QWidget>(window, "Text2")
+                                                  : gapBox(window, gapCount - 1));
     QVERIFY(!widget<QPushButton>(window, "Command2")->isEnabled());
     QVERIFY(!widget<QPushButton>(window, "Command4")->isEnabled());
     if (exercise == 2)
@@ -743,10 +745,6 @@ void GapTextWindowsTest::goToButtons()
     QPointer<GapTextWindow> from = window;
     click(window, qPrintable(button));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    if (!hasExerciseWindow(target)) {
-        QCOMPARE(lumex.program.exerciseWindow(), window);
-        return;
-    }
     QVERIFY(!from);
     ExerciseWindow* opened = lumex.program.exerciseWindow();
     QVERIFY(opened && opened->isVisible());
@@ -755,6 +753,11 @@ void GapTextWindowsTest::goToButtons()
         QCOMPARE(lumex.program.values().ExerciseVariant, *variant);
         static const char* const suffixes[] = {" 1/a.", " 1/b.", " 3/a.", " 3/b."};
         QCOMPARE(opened->windowTitle(), Title + QString::fromLatin1(suffixes[*variant]));
+        return;
+    }
+    if (target == Exercise::Ex4) {
+        QCOMPARE(opened->objectName(), QStringLiteral("gyak4"));
+        QCOMPARE(opened->windowTitle(), Title + QStringLiteral(": 4."));
         return;
     }
     const int number = target == Exercise::Ex2 ? 2 : target == Exercise::Ex5 ? 5 : 6;
