@@ -1,5 +1,5 @@
 #include "SentenceItemFile.h"
-#include "app/ProgramValues.h"
+#include "lesson/ProgramValues.h"
 #include "drills/SentenceDrill.h"
 #include "drills/SentenceItems.h"
 

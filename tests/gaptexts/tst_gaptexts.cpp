@@ -1,6 +1,6 @@
 #include "GapKeyFile.h"
 #include "TableFile.h"
-#include "app/ProgramValues.h"
+#include "lesson/ProgramValues.h"
 #include "gaptexts/PersonGapText.h"
 #include "gaptexts/PluralGapText.h"
 #include "gaptexts/SuffixGapText.h"

@@ -1,7 +1,7 @@
 #include "WordDrillWindow.h"
 
 #include "app/HandlerGuard.h"
-#include "app/HelpTexts.h"
+#include "lesson/HelpTexts.h"
 #include "app/Program.h"
 #include "input/AnswerBox.h"
 

@@ -1,5 +1,5 @@
-#include "app/MessageBoxFeedback.h"
-#include "app/Program.h"
+#include "MessageBoxFeedback.h"
+#include "Program.h"
 
 #include <QApplication>
 #include <QDateTime>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "GapTextDesign.h"
-#include "Gyak6Persons.h"
+#include "gaptexts/Gyak6Persons.h"
 
 // The window of exercise 6, gyak6: a text about Karin whose person the learner picks from the
 // list `Karin`. The pieces of the text are text boxes; the four that depend on the person show

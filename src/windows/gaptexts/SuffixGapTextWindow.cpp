@@ -1,7 +1,7 @@
 #include "SuffixGapTextWindow.h"
 
-#include "Gyak5Design.h"
-#include "app/HelpTexts.h"
+#include "gaptexts/Gyak5Design.h"
+#include "lesson/HelpTexts.h"
 
 namespace {
 

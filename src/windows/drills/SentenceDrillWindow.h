@@ -1,6 +1,6 @@
 #pragma once
 
-#include "SentenceDrill.h"
+#include "drills/SentenceDrill.h"
 #include "app/ExerciseWindow.h"
 
 class QLabel;

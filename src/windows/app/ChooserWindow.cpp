@@ -4,7 +4,7 @@
 #include "ClickableLabel.h"
 #include "Feedback.h"
 #include "HandlerGuard.h"
-#include "HelpTexts.h"
+#include "lesson/HelpTexts.h"
 #include "Program.h"
 #include "WindowDesign.h"
 

@@ -1,7 +1,7 @@
 #include "SentenceDrill.h"
 
 #include "SentenceItems.h"
-#include "app/ProgramValues.h"
+#include "lesson/ProgramValues.h"
 
 SentenceDrill::SentenceDrill(const ProgramValues& values)
     : DrillRun(values.NewLine, HistoryEntry::Typed)

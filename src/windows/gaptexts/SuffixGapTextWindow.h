@@ -1,7 +1,7 @@
 #pragma once
 
 #include "GapTextWindow.h"
-#include "SuffixGapText.h"
+#include "gaptexts/SuffixGapText.h"
 
 // `gyak5`: verb endings and verb forms of exercise 5, nine verb gaps prefilled at Start. A solved
 // gap grows to 14 pt.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Exercise.h"
+#include "lesson/Exercise.h"
 
 class ExerciseWindow;
 class Program;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "WordDrill.h"
+#include "drills/WordDrill.h"
 #include "app/ExerciseWindow.h"
 
 class QLabel;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "GapTextWindow.h"
-#include "PluralGapText.h"
+#include "gaptexts/PluralGapText.h"
 
 // `gyak2`: the plural suffixes of exercise 2. Noun and adjective gaps differ in colour, and the
 // words before gap 15, Text2, are part of its answer.

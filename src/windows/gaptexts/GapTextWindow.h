@@ -1,7 +1,7 @@
 #pragma once
 
-#include "GapText.h"
-#include "GapTextDesign.h"
+#include "gaptexts/GapText.h"
+#include "gaptexts/GapTextDesign.h"
 #include "app/ExerciseWindow.h"
 
 #include <QList>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Exercise.h"
-#include "ProgramValues.h"
+#include "lesson/Exercise.h"
+#include "lesson/ProgramValues.h"
 
 #include <QObject>
 #include <QPointer>

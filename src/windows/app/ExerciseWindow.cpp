@@ -2,7 +2,7 @@
 
 #include "Feedback.h"
 #include "HandlerGuard.h"
-#include "HelpTexts.h"
+#include "lesson/HelpTexts.h"
 #include "Program.h"
 #include "input/HungarianKeys.h"
 

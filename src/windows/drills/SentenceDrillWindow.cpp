@@ -2,7 +2,7 @@
 
 #include "app/Feedback.h"
 #include "app/HandlerGuard.h"
-#include "app/HelpTexts.h"
+#include "lesson/HelpTexts.h"
 #include "app/Program.h"
 #include "input/AnswerBox.h"
 

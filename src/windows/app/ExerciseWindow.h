@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Exercise.h"
+#include "lesson/Exercise.h"
 #include "WindowDesign.h"
 
 #include <QMainWindow>

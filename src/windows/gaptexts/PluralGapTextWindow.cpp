@@ -1,7 +1,7 @@
 #include "PluralGapTextWindow.h"
 
-#include "Gyak2Design.h"
-#include "app/HelpTexts.h"
+#include "gaptexts/Gyak2Design.h"
+#include "lesson/HelpTexts.h"
 #include "input/AnswerBox.h"
 
 #include <algorithm>

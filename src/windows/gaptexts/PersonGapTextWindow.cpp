@@ -1,8 +1,8 @@
 #include "PersonGapTextWindow.h"
 
-#include "Gyak6Design.h"
+#include "gaptexts/Gyak6Design.h"
 #include "app/HandlerGuard.h"
-#include "app/HelpTexts.h"
+#include "lesson/HelpTexts.h"
 #include "app/Program.h"
 
 #include <QComboBox>

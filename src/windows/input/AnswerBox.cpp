@@ -1,6 +1,6 @@
 #include "AnswerBox.h"
 
-#include "HungarianKeys.h"
+#include "input/HungarianKeys.h"
 
 #include <QInputMethodEvent>
 #include <QKeyEvent>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "GapTextWindow.h"
-#include "PersonGapText.h"
+#include "gaptexts/PersonGapText.h"
 
 class QComboBox;
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "GapTextDesign.h"
+#include "gaptexts/GapTextDesign.h"
 #include "app/WindowDesign.h"
 
 class QString;
