@@ -55,6 +55,7 @@ private slots:
     void variantSwitchInTheMiddleOfASet();
     void plusThenRestartKeepsTheExtendedSet();
     void keyboardOnlyPath();
+    void startKeepsWhatTheSuffixBoxHolds();
     void badInputIsAWrongAnswer_data();
     void badInputIsAWrongAnswer();
 };
@@ -394,6 +395,27 @@ void WordDrillWindowTest::keyboardOnlyPath()
             typeAnswer(window, answerOnScreen(window));
         }
         QCOMPARE(lumex.feedback.take().value(0).text, MsgDone);
+    }
+}
+
+void WordDrillWindowTest::startKeepsWhatTheSuffixBoxHolds()
+{
+    TestProgram lumex;
+    WordDrillWindow* window = lumex.openWordDrill(Exercise::Ex3b);
+    auto* suffixBox = widget<QLineEdit>(window, "Text2");
+    typeOnEnglishKeyboard(suffixBox, QStringLiteral("ról"));
+    click(window, "Command1");
+    QCOMPARE(suffixBox->text(), QStringLiteral("ról"));
+    // It is judged with the word at the first Enter.
+    const QString answer = answerOnScreen(window);
+    const bool right = wordOnScreen(window) + QStringLiteral("ról") == answer;
+    pressEnter(suffixBox);
+    if (right) {
+        QCOMPARE(lumex.feedback.take(), QList<Event>());
+        QCOMPARE(history(window), answer + QStringLiteral("; "));
+    } else {
+        QCOMPARE(lumex.feedback.take().value(0).kind, Kind::Beep);
+        QCOMPARE(suffixBox->text(), QStringLiteral("ról"));
     }
 }
 

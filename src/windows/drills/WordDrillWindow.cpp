@@ -57,7 +57,8 @@ const design::Row Controls[] = {
     {.kind = Kind::AnswerBox, .name = "Text1", .left = 3120, .top = 3840, .width = 2055,
      .height = 495, .font = AnswerFont, .look = design::RightAligned, .spokenName = "Word"},
     {.kind = Kind::AnswerBox, .name = "Text2", .left = 5160, .top = 3840, .width = 735,
-     .height = 495, .font = AnswerFont, .spokenName = "Suffix"},
+     .height = 495, .font = AnswerFont, .foreground = 0x000000, .background = 0xFFFFFF,
+     .spokenName = "Suffix"},
     {.name = "Label5",
      .caption = " If you want to practise with an extended variant  of this exercise, click the "
                 "\"Plus\" button:",
@@ -153,6 +154,7 @@ void WordDrillWindow::switchVariant(int variant)
     applyCaption();
     showVariant(variant, WordHeadingOnSwitch(variant));
     showItem();
+    suffixBox_->clear();
     renderHistory();
     renderControls();
 }
@@ -162,6 +164,7 @@ void WordDrillWindow::chooseExtendedSet()
     drill_.ChooseExtendedSet();
     applyCaption();
     showItem();
+    suffixBox_->clear();
     renderHistory();
     renderControls();
     startButton_->setFocus();
@@ -171,6 +174,7 @@ void WordDrillWindow::start()
 {
     drill_.Start(program().random());
     renderHistory();
+    // What the learner typed into the suffix box before Start stays and is judged.
     showItem();
     renderControls();
     suffixBox_->setFocus();
@@ -186,6 +190,7 @@ void WordDrillWindow::checkAnswer()
     }
     renderHistory();
     showItem();
+    suffixBox_->clear();
     if (outcome == WordDrill::Outcome::Accomplished) {
         // The learner reads the message first; then Restart waits with the focus.
         suffixBox_->setFocus();
@@ -206,7 +211,6 @@ void WordDrillWindow::showSolution()
 void WordDrillWindow::showItem()
 {
     wordBox_->setText(drill_.shownText());
-    suffixBox_->clear();
     mark_->setText(drill_.mark());
 }
 
