@@ -1,3 +1,4 @@
+#include "AccessibleTree.h"
 #include "LearnerActions.h"
 #include "TestProgram.h"
 #include "TextFit.h"
@@ -6,6 +7,7 @@
 #include "app/AboutWindow.h"
 #include "app/BackgroundWindow.h"
 #include "app/ChooserWindow.h"
+#include "app/MessageBoxFeedback.h"
 #include "drills/SentenceDrillWindow.h"
 #include "drills/WordDrillWindow.h"
 
@@ -15,6 +17,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMessageBox>
+#include <QMetaEnum>
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalSpy>
@@ -97,7 +101,11 @@ private slots:
     void noTextIsCutOff();
     void wordDrillTabOrder();
     void sentenceDrillTabOrder();
-    void everyControlHasASpokenName();
+    void everyWindowIsSpokenWithItsControls_data();
+    void everyWindowIsSpokenWithItsControls();
+    void aScreenReaderPressesThePictureAndTheCaption();
+    void messagesAreReadAsAlerts_data();
+    void messagesAreReadAsAlerts();
 };
 
 void AppTest::initTestCase()
@@ -701,35 +709,135 @@ void AppTest::sentenceDrillTabOrder()
     QCOMPARE(order, expected);
 }
 
-void AppTest::everyControlHasASpokenName()
+namespace {
+
+// The window of the row, in a state with every control of the window shown: the exercises
+// started, with the "&Char" legend.
+QWidget* openForAScreenReader(TestProgram& lumex, const QString& row, Exercise exercise)
 {
-    const auto checkSpoken = [](QWidget* window) {
-        for (QWidget* control : window->findChildren<QWidget*>()) {
-            const bool speaks = qobject_cast<QAbstractButton*>(control)
-                                || qobject_cast<QLineEdit*>(control)
-                                || control->objectName() == QLatin1String("Text3")
-                                || control->objectName() == QLatin1String("Image2");
-            if (!speaks || control->isHidden())
-                continue;
-            QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(control);
-            QVERIFY(spoken);
-            const QString name = spoken->text(QAccessible::Name);
-            QVERIFY2(!name.isEmpty(), qPrintable(control->objectName()));
-            QVERIFY2(!name.contains(u'&'), qPrintable(name));
-        }
-    };
+    if (row == QLatin1String("splash")) {
+        lumex.program.start();
+        return lumex.program.about();
+    }
+    ChooserWindow* chooser = lumex.startToChooser();
+    if (row == QLatin1String("chooser"))
+        return chooser;
+    if (row == QLatin1String("background"))
+        return lumex.program.background();
+    if (row == QLatin1String("about")) {
+        chooseMenu(chooser, "mnuabout");
+        return lumex.program.about();
+    }
+    ExerciseWindow* window = lumex.openFromChooser(exercise);
+    click(window, "Command1");
+    for (QPushButton* button : window->findChildren<QPushButton*>())
+        if (button->text() == QLatin1String("&Char"))
+            click(button);
+    return window;
+}
+
+} // namespace
+
+void AppTest::everyWindowIsSpokenWithItsControls_data()
+{
+    QTest::addColumn<Exercise>("exercise");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("splash") << Exercise::Ex1a << "sobre";
+    QTest::newRow("about") << Exercise::Ex1a << "sobre";
+    QTest::newRow("chooser") << Exercise::Ex1a << "alap";
+    QTest::newRow("background") << Exercise::Ex1a << "hatter";
+    QTest::newRow("1a") << Exercise::Ex1a << "gyak1";
+    QTest::newRow("2") << Exercise::Ex2 << "gyak2";
+    QTest::newRow("4") << Exercise::Ex4 << "gyak4";
+    QTest::newRow("5") << Exercise::Ex5 << "gyak5";
+    QTest::newRow("6") << Exercise::Ex6 << "gyak6";
+}
+
+void AppTest::everyWindowIsSpokenWithItsControls()
+{
+    QFETCH(Exercise, exercise);
+    QFETCH(QString, name);
+    TestProgram lumex;
+    QWidget* window = openForAScreenReader(lumex, QString::fromLatin1(QTest::currentDataTag()),
+                                           exercise);
+    QVERIFY(window && window->isVisible());
+    QCOMPARE(window->objectName(), name);
+    QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(window);
+    QVERIFY(spoken);
+    QCOMPARE(spoken->role(), QAccessible::Window);
+    QCOMPARE(spoken->text(QAccessible::Name), window->windowTitle());
+    const QStringList unspoken = unspokenControls(spoken);
+    QVERIFY2(unspoken.isEmpty(), qPrintable(unspoken.join(QStringLiteral("; "))));
+    // A menu pops up as a window of its own, outside the tree of the window that holds it.
+    for (QMenu* menu : window->findChildren<QMenu*>()) {
+        QAccessibleInterface* items = QAccessible::queryAccessibleInterface(menu);
+        QCOMPARE(items->role(), QAccessible::PopupMenu);
+        QVERIFY(items->childCount() > 0);
+        const QStringList unspokenItems = unspokenControls(items);
+        QVERIFY2(unspokenItems.isEmpty(), qPrintable(unspokenItems.join(QStringLiteral("; "))));
+    }
+}
+
+void AppTest::aScreenReaderPressesThePictureAndTheCaption()
+{
+    TestProgram lumex;
+    lumex.program.start();
+    QAccessibleInterface* notebook =
+        QAccessible::queryAccessibleInterface(widget(lumex.program.about(), "Image2"));
+    QCOMPARE(notebook->role(), QAccessible::Button);
+    QCOMPARE(notebook->text(QAccessible::Name), QStringLiteral("More information"));
+    notebook->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(lumex.feedback.count(Kind::Information), 1);
+
+    ChooserWindow* chooser = lumex.startToChooser();
+    QAccessibleInterface* instruction =
+        QAccessible::queryAccessibleInterface(widget(chooser, "Label5"));
+    QCOMPARE(instruction->role(), QAccessible::Button);
+    QCOMPARE(instruction->text(QAccessible::Name),
+             QStringLiteral("Put the sentences into the plural."));
+    // The other instructions are plain text.
+    QCOMPARE(QAccessible::queryAccessibleInterface(widget(chooser, "Label1"))->role(),
+             QAccessible::StaticText);
+    instruction->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QVERIFY(qobject_cast<SentenceDrillWindow*>(lumex.program.exerciseWindow()));
+    QVERIFY(!chooser->isVisible());
+}
+
+void AppTest::messagesAreReadAsAlerts_data()
+{
+    QTest::addColumn<bool>("warning");
+    QTest::newRow("warning") << true;
+    QTest::newRow("information") << false;
+}
+
+void AppTest::messagesAreReadAsAlerts()
+{
+    QFETCH(bool, warning);
     TestProgram lumex;
     ChooserWindow* chooser = lumex.startToChooser();
-    chooseMenu(chooser, "mnuabout");
-    checkSpoken(lumex.program.about());
-    WordDrillWindow* drill = lumex.openWordDrill(Exercise::Ex1a);
-    checkSpoken(drill);
-    // Exercise 4 with its "&Char" button shown.
-    click(drill, "Command15");
-    auto* sentences = qobject_cast<SentenceDrillWindow*>(lumex.program.exerciseWindow());
-    QVERIFY(sentences);
-    click(sentences, "Command1");
-    checkSpoken(sentences);
+    MessageBoxFeedback feedback;
+    QStringList seen;
+    QTimer::singleShot(0, this, [&] {
+        // The box belongs to the window that shows it.
+        auto* box = chooser->findChild<QMessageBox*>();
+        QVERIFY(box && box->isVisible());
+        QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(box);
+        seen << QString::fromLatin1(
+                    QMetaEnum::fromType<QAccessible::Role>().valueToKey(spoken->role()))
+             << spoken->text(QAccessible::Name) << unspokenControls(spoken);
+        for (int index = 0; index < spoken->childCount(); ++index)
+            if (spoken->child(index)->role() == QAccessible::StaticText)
+                seen << spoken->child(index)->text(QAccessible::Name);
+        box->accept();
+    });
+    if (warning)
+        feedback.warn(chooser, QStringLiteral("Wrong answer."), QStringLiteral("Check"));
+    else
+        feedback.inform(chooser, QStringLiteral("Well done."), QStringLiteral("Done"));
+    const QStringList expected = warning
+        ? QStringList{"AlertMessage", "Check", "Wrong answer."}
+        : QStringList{"AlertMessage", "Done", "Well done."};
+    QCOMPARE(seen, expected);
 }
 
 QTEST_MAIN(AppTest)

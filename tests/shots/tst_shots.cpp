@@ -1,6 +1,7 @@
 #include "GapKeyFile.h"
 #include "GapTextActions.h"
 #include "LearnerActions.h"
+#include "PictureSharpness.h"
 #include "TestProgram.h"
 #include "SentenceDrillActions.h"
 #include "TextFit.h"
@@ -58,6 +59,9 @@ void ScreenshotTour::save(QWidget* window, const QString& name)
     QVERIFY(!shot.isNull());
     const QString file = directory_.filePath(name + QStringLiteral(".png"));
     QVERIFY2(shot.save(file), qPrintable(file));
+    // What a person checks on the picture, checked at whatever scale the tour runs.
+    QCOMPARE(textsCutOff(window).join(u','), QString());
+    QCOMPARE(blurredPictures(window).join(u','), QString());
 }
 
 // What the learner sees: the whole screen, with the window manager's frames and stacking.

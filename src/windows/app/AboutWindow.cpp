@@ -1,5 +1,6 @@
 #include "AboutWindow.h"
 
+#include "ClickablePicture.h"
 #include "Feedback.h"
 #include "HandlerGuard.h"
 #include "lesson/HelpTexts.h"
@@ -58,11 +59,11 @@ AboutWindow::AboutWindow(Program& program)
     emblem_ = new SvgPicture(QStringLiteral("Image1"), pictures::emblemFrame(0), frame);
     emblem_->setGeometry(design::rect(4560, 120, 495, 495));
 
-    auto* notebook = new SvgPicture(QStringLiteral("Image2"), pictures::SmallNotebook, frame);
+    auto* notebook = new ClickablePicture(QStringLiteral("Image2"), pictures::SmallNotebook, frame);
     notebook->setGeometry(design::rect(4680, 2640, 360, 360));
     notebook->setCursor(Qt::PointingHandCursor);
     notebook->setAccessibleName(QStringLiteral("More information"));
-    connectGuarded(notebook, &SvgPicture::clicked, this, [this] { showInformation(); });
+    connectGuarded(notebook, &ClickablePicture::clicked, this, [this] { showInformation(); });
 
     okButton_ = design::button(this, {.name = "Command1", .caption = "&OK", .left = 360,
                                       .top = 2760, .width = 855, .height = 375,

@@ -86,14 +86,20 @@ ChooserWindow::ChooserWindow(Program& program)
         setTabOrder(previous, button);
         previous = button;
 
-        auto* instructionLabel = new ClickableLabel(instruction, client);
+        // Only the instruction of exercise 4 opens its exercise when clicked; screen readers
+        // hear it as a button.
+        QLabel* instructionLabel = nullptr;
+        if (row.exercise == Exercise::Ex4) {
+            auto* clickable = new ClickableLabel(instruction, client);
+            connect(clickable, &ClickableLabel::clicked, button, &QPushButton::click);
+            instructionLabel = clickable;
+        } else {
+            instructionLabel = new QLabel(instruction, client);
+        }
         instructionLabel->setObjectName(QString::fromLatin1(row.instructionName));
         instructionLabel->setGeometry(design::rect(LabelLeft, top, LabelWidth, 255));
         instructionLabel->setFont(design::font("MS Serif", 9.75, true));
         instructionLabel->setTextFormat(Qt::PlainText);
-        // Only the instruction of exercise 4 opens its exercise when clicked.
-        if (row.exercise == Exercise::Ex4)
-            connect(instructionLabel, &ClickableLabel::clicked, button, &QPushButton::click);
 
         const QByteArray topicName = QStringLiteral("Label9(%1)").arg(topicIndex++).toLatin1();
         design::label(client, {.name = topicName.constData(), .caption = row.topic,

@@ -2,6 +2,11 @@
 
 #include <QMouseEvent>
 
+void ClickableLabel::click()
+{
+    emit clicked();
+}
+
 void ClickableLabel::mouseReleaseEvent(QMouseEvent* event)
 {
     const bool clickedHere =
@@ -9,5 +14,5 @@ void ClickableLabel::mouseReleaseEvent(QMouseEvent* event)
     QLabel::mouseReleaseEvent(event);
     // Last: the click may close the window that holds this label.
     if (clickedHere)
-        emit clicked();
+        click();
 }

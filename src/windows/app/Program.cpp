@@ -1,6 +1,7 @@
 #include "Program.h"
 
 #include "AboutWindow.h"
+#include "AccessibleRoles.h"
 #include "BackgroundWindow.h"
 #include "ChooserWindow.h"
 #include "ExerciseCatalog.h"
@@ -24,6 +25,7 @@ Program::Program(Feedback& feedback, QRandomGenerator& random)
 {
     Q_INIT_RESOURCE(lumex);
     design::installFontSubstitutions();
+    installAccessibleRoles();
 }
 
 Program::~Program()

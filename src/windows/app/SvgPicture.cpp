@@ -1,6 +1,5 @@
 #include "SvgPicture.h"
 
-#include <QMouseEvent>
 #include <QPainter>
 
 SvgPicture::SvgPicture(const QString& objectName, const QString& resource, QWidget* parent)
@@ -21,14 +20,4 @@ void SvgPicture::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     renderer_.render(&painter, QRectF(rect()));
-}
-
-void SvgPicture::mouseReleaseEvent(QMouseEvent* event)
-{
-    const bool clickedHere =
-        event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
-    QWidget::mouseReleaseEvent(event);
-    // Last: the click may close the window that holds this picture.
-    if (clickedHere)
-        emit clicked();
 }

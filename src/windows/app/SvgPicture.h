@@ -12,12 +12,8 @@ public:
     void setPicture(const QString& resource);
     const QString& picture() const { return resource_; }
 
-signals:
-    void clicked();
-
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     QString resource_;

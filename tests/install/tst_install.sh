@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# Installs the build into an empty prefix and checks what a desktop reads from it: the menu entry
+# starts the installed executable and shows the installed icon, and desktop-file-validate and
+# appstreamcli accept the menu entry and the AppStream description.
+# Usage: tst_install.sh BUILD_DIR PREFIX
+set -euo pipefail
+build=$1
+prefix=$2
+
+rm -rf "$prefix"
+cmake --install "$build" --prefix "$prefix" >/dev/null
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+desktop=$prefix/share/applications/lumex.desktop
+metainfo=$prefix/share/metainfo/org.example.lumex.metainfo.xml
+[ -x "$prefix/bin/lumex" ] || fail "no executable bin/lumex"
+[ -f "$desktop" ] || fail "no menu entry share/applications/lumex.desktop"
+[ -f "$metainfo" ] || fail "no AppStream file share/metainfo/org.example.lumex.metainfo.xml"
+
+desktop-file-validate "$desktop" || fail "desktop-file-validate rejects lumex.desktop"
+appstreamcli validate --no-net --pedantic "$metainfo" || fail "appstreamcli rejects the metainfo"
+
+# The menu entry names the installed program and icon by their installed names.
+exec_line=$(sed -n 's/^Exec=//p' "$desktop")
+icon_name=$(sed -n 's/^Icon=//p' "$desktop")
+[ -x "$prefix/bin/${exec_line%% *}" ] || fail "Exec=$exec_line is not an installed program"
+[ -f "$prefix/share/icons/hicolor/scalable/apps/$icon_name.svg" ] || fail "Icon=$icon_name is not installed"
+# The AppStream description launches that very menu entry and provides that program.
+grep -q '<launchable type="desktop-id">lumex.desktop</launchable>' "$metainfo" \
+  || fail "the metainfo does not launch lumex.desktop"
+grep -q "<binary>${exec_line%% *}</binary>" "$metainfo" || fail "the metainfo does not provide $exec_line"
+echo "installed and valid: $(cd "$prefix" && find . -type f | sort | tr '\n' ' ')"
