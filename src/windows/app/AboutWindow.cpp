@@ -61,7 +61,6 @@ AboutWindow::AboutWindow(Program& program)
 
     auto* notebook = new ClickablePicture(QStringLiteral("Image2"), pictures::SmallNotebook, frame);
     notebook->setGeometry(design::rect(4680, 2640, 360, 360));
-    notebook->setCursor(Qt::PointingHandCursor);
     notebook->setAccessibleName(QStringLiteral("More information"));
     connectGuarded(notebook, &ClickablePicture::clicked, this, [this] { showInformation(); });
 
