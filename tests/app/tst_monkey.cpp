@@ -18,11 +18,11 @@ quint32 environmentNumber(const char* name, quint32 fallback)
 
 QtMessageHandler testLogHandler = nullptr;
 
-// Qt's offscreen platform warns at every raise() that it cannot stack windows; thousands of those
-// would bury the log.
-void dropRaiseWarnings(QtMsgType type, const QMessageLogContext& context, const QString& message)
+// Qt's offscreen platform warns at every raise() and every keyboard grab of an opened list that it
+// cannot do them; thousands of those would bury the log.
+void dropPlatformWarnings(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
-    if (message == u"This plugin does not support raise()")
+    if (message.startsWith(u"This plugin does not support"))
         return;
     testLogHandler(type, context, message);
 }
@@ -43,7 +43,7 @@ private slots:
 void MonkeyTest::initTestCase()
 {
     QApplication::setQuitOnLastWindowClosed(false);
-    testLogHandler = qInstallMessageHandler(dropRaiseWarnings);
+    testLogHandler = qInstallMessageHandler(dropPlatformWarnings);
 }
 
 void MonkeyTest::randomLearnerBreaksNoRule()
