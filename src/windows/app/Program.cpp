@@ -6,6 +6,7 @@
 #include "ExerciseCatalog.h"
 #include "ExerciseWindow.h"
 #include "HandlerGuard.h"
+#include "SharedPaletteStyle.h"
 #include "WindowDesign.h"
 
 namespace {
@@ -24,6 +25,7 @@ Program::Program(Feedback& feedback, QRandomGenerator& random)
 {
     Q_INIT_RESOURCE(lumex);
     design::installFontSubstitutions();
+    SharedPaletteStyle::install();
 }
 
 Program::~Program()
