@@ -2,7 +2,7 @@
 # Installs the Debian packages Lumex needs to build, run and test, only those that are missing.
 set -euo pipefail
 
-packages=(qt6-base-dev qt6-svg-dev libqt6svg6 fonts-liberation2 xvfb xauth openbox x11-utils cmake ninja-build g++ libbenchmark-dev)
+packages=(qt6-base-dev qt6-svg-dev libqt6svg6 fonts-liberation2 xvfb xauth openbox x11-utils cmake ninja-build g++ libbenchmark-dev dbus-daemon)
 
 missing=()
 for package in "${packages[@]}"; do
