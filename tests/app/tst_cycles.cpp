@@ -78,9 +78,9 @@ void withoutRaiseWarnings(QtMsgType type, const QMessageLogContext& context, con
     testLibHandler(type, context, message);
 }
 
-// The least-squares slope of the values over their index. Under a window manager Qt's caches of
-// the X connection grow and shrink in a saw-tooth of several hundred cycles; the slope sees
-// through it where the difference of two samples would not.
+// The least-squares slope of the values over their index: on a real X server the heap grows and
+// shrinks in a saw-tooth of several hundred cycles, which the slope sees through better than the
+// difference of two samples.
 double slope(const QList<double>& values)
 {
     const double n = double(values.size());
@@ -223,9 +223,13 @@ void CyclesTest::everyWindowOpensAndClosesAThousandTimes()
     const double bytesPerCycle = slope(heapAfterCycle);
     qInfo("heap per cycle after warm-up: %.0f bytes (%ld live QObjects)", bytesPerCycle,
           long(liveObjects));
-    // While each window drew its pictures anew, a window kept about 10 KB per opening in Qt's
-    // pixmap cache.
-    QVERIFY2(bytesPerCycle < 256, qPrintable(QStringLiteral("%1 bytes per cycle").arg(bytesPerCycle)));
+    // While each window drew its pictures anew, a window kept 4 to 11 KB per opening in Qt's
+    // pixmap cache. On a real X server Qt's own records of the connection add a saw-tooth that
+    // leaves a slope of up to about 1 KB per cycle over a thousand cycles, and flat over more.
+    const bool xServer = QGuiApplication::platformName() == QLatin1String("xcb");
+    const double allowedBytesPerCycle = xServer ? 2048 : 256;
+    QVERIFY2(bytesPerCycle < allowedBytesPerCycle,
+             qPrintable(QStringLiteral("%1 bytes per cycle").arg(bytesPerCycle)));
 }
 
 QTEST_MAIN(CyclesTest)
