@@ -4,21 +4,19 @@
 
 AnimatedButton::AnimatedButton(const QString& caption, QWidget* parent)
     : QPushButton(caption, parent)
-    , restingIcon_(pictures::icon(pictures::NotebookAndPen))
-    , hoverIcon_(pictures::icon(pictures::PointingHand))
 {
-    setIcon(restingIcon_);
+    setIcon(pictures::icon(pictures::NotebookAndPen));
     setIconSize(QSize(24, 24));
 }
 
 void AnimatedButton::enterEvent(QEnterEvent* event)
 {
-    setIcon(hoverIcon_);
+    setIcon(pictures::icon(pictures::PointingHand));
     QPushButton::enterEvent(event);
 }
 
 void AnimatedButton::leaveEvent(QEvent* event)
 {
-    setIcon(restingIcon_);
+    setIcon(pictures::icon(pictures::NotebookAndPen));
     QPushButton::leaveEvent(event);
 }

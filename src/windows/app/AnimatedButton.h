@@ -12,8 +12,4 @@ public:
 protected:
     void enterEvent(QEnterEvent* event) override;
     void leaveEvent(QEvent* event) override;
-
-private:
-    QIcon restingIcon_;
-    QIcon hoverIcon_;
 };

@@ -1,7 +1,10 @@
 #include "Pictures.h"
 
-#include <QPainter>
+#include <QHash>
 #include <QSvgRenderer>
+
+#include <memory>
+#include <unordered_map>
 
 namespace pictures {
 
@@ -10,24 +13,22 @@ QString emblemFrame(int frame)
     return QStringLiteral(":/pictures/emblem-%1.svg").arg(frame + 1);
 }
 
-QPixmap pixmap(const QString& resource, QSize logicalSize, qreal devicePixelRatio)
+const QIcon& icon(const QString& resource)
 {
-    QPixmap result(logicalSize * devicePixelRatio);
-    result.fill(Qt::transparent);
-    QSvgRenderer renderer(resource);
-    QPainter painter(&result);
-    renderer.render(&painter);
-    painter.end();
-    result.setDevicePixelRatio(devicePixelRatio);
-    return result;
+    static QHash<QString, QIcon> icons;
+    auto found = icons.find(resource);
+    if (found == icons.end())
+        found = icons.insert(resource, QIcon(resource));
+    return *found;
 }
 
-QIcon icon(const QString& resource)
+QSvgRenderer& renderer(const QString& resource)
 {
-    QIcon result;
-    for (const int size : {16, 24, 32, 48, 64, 128, 256})
-        result.addPixmap(pixmap(resource, QSize(size, size), 1.0));
-    return result;
+    static std::unordered_map<QString, std::unique_ptr<QSvgRenderer>> renderers;
+    std::unique_ptr<QSvgRenderer>& renderer = renderers[resource];
+    if (!renderer)
+        renderer = std::make_unique<QSvgRenderer>(resource);
+    return *renderer;
 }
 
 } // namespace pictures

@@ -7,6 +7,7 @@
 #include "ExerciseCatalog.h"
 #include "ExerciseWindow.h"
 #include "HandlerGuard.h"
+#include "SharedPaletteStyle.h"
 #include "WindowDesign.h"
 
 namespace {
@@ -26,6 +27,7 @@ Program::Program(Feedback& feedback, QRandomGenerator& random)
     Q_INIT_RESOURCE(lumex);
     design::installFontSubstitutions();
     installAccessibleRoles();
+    SharedPaletteStyle::install();
 }
 
 Program::~Program()

@@ -1,6 +1,9 @@
 #include "SvgPicture.h"
 
+#include "Pictures.h"
+
 #include <QPainter>
+#include <QSvgRenderer>
 
 SvgPicture::SvgPicture(const QString& objectName, const QString& resource, QWidget* parent)
     : QWidget(parent)
@@ -12,12 +15,12 @@ SvgPicture::SvgPicture(const QString& objectName, const QString& resource, QWidg
 void SvgPicture::setPicture(const QString& resource)
 {
     resource_ = resource;
-    renderer_.load(resource);
+    renderer_ = &pictures::renderer(resource);
     update();
 }
 
 void SvgPicture::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    renderer_.render(&painter, QRectF(rect()));
+    renderer_->render(&painter, QRectF(rect()));
 }

@@ -1,7 +1,8 @@
 #pragma once
 
-#include <QSvgRenderer>
 #include <QWidget>
+
+class QSvgRenderer;
 
 // A picture control that draws an SVG resource stretched to its size, sharp at any scale.
 class SvgPicture : public QWidget {
@@ -17,5 +18,5 @@ protected:
 
 private:
     QString resource_;
-    QSvgRenderer renderer_;
+    QSvgRenderer* renderer_ = nullptr;
 };

@@ -1,3 +1,4 @@
+#include "FirstShownReport.h"
 #include "MessageBoxFeedback.h"
 #include "Program.h"
 
@@ -10,6 +11,7 @@ int main(int argc, char* argv[])
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Lumex"));
     QApplication::setDesktopFileName(QStringLiteral("lumex"));
+    FirstShownReport::installIfAsked();
 
     MessageBoxFeedback feedback;
     QRandomGenerator random(quint32(QDateTime::currentMSecsSinceEpoch()));

@@ -1,0 +1,212 @@
+// Opening and closing every window, each beside its floor measured in the same run: a plain
+// QWidget of the same size holding as many plain child widgets. Window and floor alternate in
+// every iteration, so both see the same machine. And a wrong answer judged through each exercise
+// window: the click on "&Next" up to the repainted window.
+
+#include "app/AboutWindow.h"
+#include "app/BackgroundWindow.h"
+#include "app/ChooserWindow.h"
+#include "app/ExerciseWindow.h"
+#include "app/Feedback.h"
+#include "app/Program.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <functional>
+
+namespace {
+
+// Beeps and message boxes cost the learner's reading time, not the program's; they are left out.
+class SilentFeedback : public Feedback {
+public:
+    void beep() override {}
+    void warn(QWidget*, const QString&, const QString&) override {}
+    void inform(QWidget*, const QString&, const QString&) override {}
+};
+
+// A whole Lumex for one benchmark.
+struct Lumex {
+    SilentFeedback feedback;
+    QRandomGenerator random{7};
+    Program program{feedback, random};
+};
+
+// Shown windows are painted and closed ones deleted, as the event loop would do next.
+void settle()
+{
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+using Clock = std::chrono::steady_clock;
+
+double secondsSince(Clock::time_point start)
+{
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+// Opens the window and closes it again; false when the window was not deleted after closing.
+bool openAndClose(const std::function<QWidget*()>& open)
+{
+    const QPointer<QWidget> window = open();
+    settle();
+    if (!window || !window->isVisible())
+        return false;
+    window->close();
+    settle();
+    return !window;
+}
+
+void openAndCloseTheFloor(QSize size, int children)
+{
+    auto* window = new QWidget;
+    window->resize(size);
+    for (int child = 0; child < children; ++child)
+        new QWidget(window);
+    window->show();
+    settle();
+    window->close();
+    delete window;
+    settle();
+}
+
+void measureWindow(benchmark::State& state, const std::function<QWidget*()>& open)
+{
+    // The first opening builds what the program builds once; it also tells the floor its shape.
+    QWidget* first = open();
+    settle();
+    const QSize size = first->size();
+    const int children = int(first->findChildren<QWidget*>().size());
+    first->close();
+    settle();
+
+    double windowSeconds = 0;
+    double floorSeconds = 0;
+    for (auto _ : state) {
+        const Clock::time_point windowStart = Clock::now();
+        if (!openAndClose(open)) {
+            state.SkipWithError("the window did not open and close");
+            break;
+        }
+        const double window = secondsSince(windowStart);
+        const Clock::time_point floorStart = Clock::now();
+        openAndCloseTheFloor(size, children);
+        floorSeconds += secondsSince(floorStart);
+        windowSeconds += window;
+        state.SetIterationTime(window);
+    }
+    state.counters["children"] = children;
+    state.counters["floor_us"] = benchmark::Counter(floorSeconds * 1e6, benchmark::Counter::kAvgIterations);
+    state.counters["ratio"] = floorSeconds > 0 ? windowSeconds / floorSeconds : 0;
+}
+
+void openTheChooser(benchmark::State& state)
+{
+    Lumex lumex;
+    // The background stays open behind the chooser, as while the program runs.
+    lumex.program.openChooser(nullptr);
+    lumex.program.chooser()->close();
+    settle();
+    measureWindow(state, [&]() -> QWidget* {
+        lumex.program.openChooser(nullptr);
+        return lumex.program.chooser();
+    });
+    state.SetLabel("alap");
+}
+
+void openTheAboutWindow(benchmark::State& state)
+{
+    Lumex lumex;
+    measureWindow(state, [&]() -> QWidget* {
+        lumex.program.showAbout();
+        return lumex.program.about();
+    });
+    state.SetLabel("sobre");
+}
+
+void openTheBackground(benchmark::State& state)
+{
+    Lumex lumex;
+    measureWindow(state, [] {
+        auto* background = new BackgroundWindow;
+        background->open();
+        return background;
+    });
+    state.SetLabel("hatter");
+}
+
+const char* const ExerciseWindowNames[] = {"gyak1 (1a)", "gyak1 (1b)", "gyak2", "gyak1 (3a)",
+                                           "gyak1 (3b)", "gyak4",      "gyak5", "gyak6"};
+
+void openAnExerciseWindow(benchmark::State& state)
+{
+    Lumex lumex;
+    const auto exercise = Exercise(state.range(0));
+    measureWindow(state, [&]() -> QWidget* {
+        lumex.program.openExercise(exercise, nullptr);
+        return lumex.program.exerciseWindow();
+    });
+    state.SetLabel(ExerciseWindowNames[state.range(0)]);
+}
+
+// The box a wrong answer goes into, for each exercise.
+const char* const AnswerBoxes[] = {"Text2", "Text2", "Text1(0)", "Text2",
+                                   "Text2", "Text2", "Text1(0)", "Text1(0)"};
+
+void judgeAWrongAnswer(benchmark::State& state)
+{
+    Lumex lumex;
+    const auto exercise = Exercise(state.range(0));
+    lumex.program.openExercise(exercise, nullptr);
+    ExerciseWindow* window = lumex.program.exerciseWindow();
+    settle();
+    window->findChild<QPushButton*>(QStringLiteral("Command1"))->click();
+    auto* box = window->findChild<QLineEdit*>(QString::fromLatin1(AnswerBoxes[state.range(0)]));
+    auto* next = window->findChild<QPushButton*>(QStringLiteral("Command2"));
+    box->setText(QStringLiteral("xyz"));
+    settle();
+    for (auto _ : state) {
+        next->click();
+        QCoreApplication::processEvents();
+    }
+    if (!window->isVisible() || !next->isEnabled())
+        state.SkipWithError("the answer was not judged wrong");
+    state.SetLabel(ExerciseWindowNames[state.range(0)]);
+}
+
+void quiet(QtMsgType type, const QMessageLogContext&, const QString& message)
+{
+    // The offscreen platform warns on every raise(); only a fatal message matters here.
+    if (type == QtFatalMsg)
+        qFatal("%s", qPrintable(message));
+}
+
+} // namespace
+
+BENCHMARK(openTheChooser)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(openTheAboutWindow)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(openTheBackground)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(openAnExerciseWindow)->DenseRange(0, 7)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(judgeAWrongAnswer)->DenseRange(0, 7)->Unit(benchmark::kMicrosecond);
+
+int main(int argc, char* argv[])
+{
+    // Windows need a platform; without a display the offscreen one draws into memory.
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    qInstallMessageHandler(quiet);
+    QApplication application(argc, argv);
+    QApplication::setQuitOnLastWindowClosed(false);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

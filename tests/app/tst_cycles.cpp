@@ -1,0 +1,236 @@
+#include "LearnerActions.h"
+#include "TestProgram.h"
+#include "app/AboutWindow.h"
+#include "app/ChooserWindow.h"
+#include "app/ExerciseWindow.h"
+
+#include <QApplication>
+#include <QPushButton>
+#include <QTest>
+
+#include <atomic>
+#include <cstddef>
+#include <numeric>
+
+#if defined(__SANITIZE_ADDRESS__)
+// AddressSanitizer's allocator keeps the count (GCC ships no header that declares it).
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
+#else
+#include <malloc.h>
+#endif
+
+// Qt's hooks for tools that follow objects: every QObject constructed and destroyed is reported.
+extern Q_CORE_EXPORT quintptr qtHookData[];
+
+namespace {
+
+// Slots of qtHookData (QtCore's qhooks_p.h).
+constexpr int AddQObjectHook = 3;
+constexpr int RemoveQObjectHook = 4;
+
+std::atomic<long> liveObjects{0};
+
+void objectAdded(QObject*)
+{
+    ++liveObjects;
+}
+
+void objectRemoved(QObject*)
+{
+    --liveObjects;
+}
+
+// Bytes the program holds on the heap now.
+long long heapInUse()
+{
+#if defined(__SANITIZE_ADDRESS__)
+    return (long long)__sanitizer_get_current_allocated_bytes();
+#else
+    return (long long)mallinfo2().uordblks;
+#endif
+}
+
+// Whatever the event loop would do next: painting shown windows, deleting closed ones.
+void settle()
+{
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+QPushButton* goToButton(QWidget* window, Exercise target)
+{
+    const QList<QPushButton*> buttons = window->findChildren<QPushButton*>();
+    for (QPushButton* button : buttons) {
+        if (button->text() == GoToCaption(target))
+            return button;
+    }
+    qFatal("no button to exercise %s in %s", qPrintable(GoToCaption(target)),
+           qPrintable(window->objectName()));
+}
+
+QtMessageHandler testLibHandler = nullptr;
+
+// The offscreen platform warns on every raise(); thousands of those would drown the report.
+void withoutRaiseWarnings(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (type == QtWarningMsg && message == QLatin1String("This plugin does not support raise()"))
+        return;
+    testLibHandler(type, context, message);
+}
+
+// The least-squares slope of the values over their index: on a real X server the heap grows and
+// shrinks in a saw-tooth of several hundred cycles, which the slope sees through better than the
+// difference of two samples.
+double slope(const QList<double>& values)
+{
+    const double n = double(values.size());
+    const double meanX = (n - 1) / 2;
+    const double meanY = std::accumulate(values.begin(), values.end(), 0.0) / n;
+    double covariance = 0;
+    double variance = 0;
+    for (qsizetype x = 0; x < values.size(); ++x) {
+        covariance += (double(x) - meanX) * (values.at(x) - meanY);
+        variance += (double(x) - meanX) * (double(x) - meanX);
+    }
+    return covariance / variance;
+}
+
+constexpr int Cycles = 1000;
+constexpr int WarmUpCycles = 20;
+// Under a window manager a few objects come and go with the frames it sends when it likes (the
+// watcher that centres a window once framed); one object kept per cycle exceeds this in a few
+// dozen cycles.
+constexpr long ObjectSlack = 8;
+
+} // namespace
+
+// Opening and closing every window again and again, as a learner does all day, through the
+// program's own switching paths, leaves nothing behind: no QObject, no heap. Each window is painted
+// when it opens and deleted when it closes.
+class CyclesTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+
+    void everyWindowOpensAndClosesAThousandTimes_data();
+    void everyWindowOpensAndClosesAThousandTimes();
+};
+
+void CyclesTest::initTestCase()
+{
+    QApplication::setQuitOnLastWindowClosed(false);
+    testLibHandler = qInstallMessageHandler(withoutRaiseWarnings);
+    qtHookData[AddQObjectHook] = reinterpret_cast<quintptr>(&objectAdded);
+    qtHookData[RemoveQObjectHook] = reinterpret_cast<quintptr>(&objectRemoved);
+}
+
+void CyclesTest::cleanupTestCase()
+{
+    qtHookData[AddQObjectHook] = 0;
+    qtHookData[RemoveQObjectHook] = 0;
+    qInstallMessageHandler(testLibHandler);
+}
+
+namespace {
+
+// The chooser's round: About from the Help menu, closed by "&OK"; an exercise from the chooser,
+// which closes it, and "Clos&e" back to a new chooser.
+void chooserRound(TestProgram& lumex, Exercise exercise)
+{
+    Program& program = lumex.program;
+    chooseMenu(program.chooser(), "mnuabout");
+    settle();
+    QVERIFY(program.about() && program.about()->isVisible());
+    click(program.about(), "Command1");
+    settle();
+    QVERIFY(!program.about());
+
+    ExerciseWindow* window = lumex.openFromChooser(exercise);
+    settle();
+    QVERIFY(window && window->isVisible());
+    QVERIFY(!program.chooser());
+    click(window, "Command3");
+    settle();
+    QVERIFY(!program.exerciseWindow());
+    QVERIFY(program.chooser() && program.chooser()->isVisible());
+}
+
+// The exercise windows' round: each opens from the one before by "Go to exercise:", which closes
+// that one, until the first is open again.
+void exerciseRound(TestProgram& lumex, const QList<Exercise>& exercises)
+{
+    for (qsizetype next = 1; next <= exercises.size(); ++next) {
+        ExerciseWindow* window = lumex.program.exerciseWindow();
+        QVERIFY(window && window->isVisible());
+        click(goToButton(window, exercises.at(next % exercises.size())));
+        settle();
+        QVERIFY(lumex.program.exerciseWindow() != window);
+    }
+}
+
+} // namespace
+
+void CyclesTest::everyWindowOpensAndClosesAThousandTimes_data()
+{
+    // Three rounds that together open every window, each short enough to run as a test of its
+    // own under the sanitizers.
+    QTest::addColumn<bool>("throughChooser");
+    QTest::addColumn<QList<Exercise>>("exercises");
+    QTest::newRow("chooser-about-gyak6") << true << QList<Exercise>{Exercise::Ex6};
+    QTest::newRow("gyak1-gyak2") << false << QList<Exercise>{Exercise::Ex1a, Exercise::Ex2};
+    QTest::newRow("gyak4-gyak5") << false << QList<Exercise>{Exercise::Ex4, Exercise::Ex5};
+}
+
+void CyclesTest::everyWindowOpensAndClosesAThousandTimes()
+{
+    QFETCH(const bool, throughChooser);
+    QFETCH(const QList<Exercise>, exercises);
+    TestProgram lumex;
+    lumex.startToChooser();
+    settle();
+    if (!throughChooser) {
+        lumex.openFromChooser(exercises.first());
+        settle();
+    }
+    const auto round = [&] {
+        if (throughChooser)
+            chooserRound(lumex, exercises.first());
+        else
+            exerciseRound(lumex, exercises);
+    };
+
+    for (int done = 0; done < WarmUpCycles; ++done) {
+        round();
+        if (QTest::currentTestFailed())
+            return;
+    }
+    const long objectsAfterWarmUp = liveObjects;
+    QList<double> heapAfterCycle;
+    heapAfterCycle.reserve(Cycles);
+    for (int done = WarmUpCycles; done < Cycles; ++done) {
+        round();
+        if (QTest::currentTestFailed())
+            return;
+        heapAfterCycle.append(double(heapInUse()));
+        if (liveObjects > objectsAfterWarmUp + ObjectSlack)
+            QFAIL(qPrintable(QStringLiteral("cycle %1 leaves %2 live QObjects, %3 after warm-up")
+                                 .arg(done + 1)
+                                 .arg(liveObjects)
+                                 .arg(objectsAfterWarmUp)));
+    }
+    const double bytesPerCycle = slope(heapAfterCycle);
+    qInfo("heap per cycle after warm-up: %.0f bytes (%ld live QObjects)", bytesPerCycle,
+          long(liveObjects));
+    // While each window drew its pictures anew, a window kept 4 to 11 KB per opening in Qt's
+    // pixmap cache. On a real X server Qt's own records of the connection add a saw-tooth that
+    // leaves a slope of up to about 1 KB per cycle over a thousand cycles, and flat over more.
+    const bool xServer = QGuiApplication::platformName() == QLatin1String("xcb");
+    const double allowedBytesPerCycle = xServer ? 2048 : 256;
+    QVERIFY2(bytesPerCycle < allowedBytesPerCycle,
+             qPrintable(QStringLiteral("%1 bytes per cycle").arg(bytesPerCycle)));
+}
+
+QTEST_MAIN(CyclesTest)
+#include "tst_cycles.moc"
