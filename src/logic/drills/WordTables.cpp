@@ -1,16 +1,8 @@
 #include "WordTables.h"
 
-namespace {
+#include "lesson/TextList.h"
 
-template <std::size_t N>
-QStringList listOf(const char16_t* const (&texts)[N])
-{
-    QStringList list;
-    list.reserve(N);
-    for (const char16_t* text : texts)
-        list.append(QString::fromUtf16(text));
-    return list;
-}
+namespace {
 
 struct ShownAndAnswer {
     const char16_t* shown;
@@ -224,7 +216,7 @@ static_assert(std::size(PlaceItems) == PlaceItemCount);
 ItemTables BuildNounTables()
 {
     ItemTables tables;
-    tables.words = listOf(NounWordList);
+    tables.words = textList(NounWordList);
     tables.answers = tables.words;
     for (const StemChange& change : NounStemChanges)
         tables.answers[change.index] = QString::fromUtf16(change.stem);

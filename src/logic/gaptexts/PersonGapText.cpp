@@ -1,6 +1,6 @@
 #include "PersonGapText.h"
 
-#include "TextList.h"
+#include "lesson/TextList.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "PluralGapText.h"
 
-#include "TextList.h"
+#include "lesson/TextList.h"
 #include "input/AnswerText.h"
 
 namespace {

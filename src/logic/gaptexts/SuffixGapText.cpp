@@ -1,6 +1,6 @@
 #include "SuffixGapText.h"
 
-#include "TextList.h"
+#include "lesson/TextList.h"
 
 namespace {
 
