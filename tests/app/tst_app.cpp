@@ -62,6 +62,22 @@ QAction* action(QWidget* window, const char* name)
     return window->findChild<QAction*>(QString::fromLatin1(name));
 }
 
+// The names of the controls Tab visits, starting with the focused one; the walk stops after
+// one round of the focus chain, or at a bound should the chain never come round.
+QStringList tabOrderFrom(QWidget* focused)
+{
+    QStringList order;
+    QWidget* each = focused;
+    for (int step = 0; step < 500; ++step) {
+        if (each->focusPolicy() & Qt::TabFocus)
+            order << each->objectName();
+        each = each->nextInFocusChain();
+        if (each == focused)
+            break;
+    }
+    return order;
+}
+
 } // namespace
 
 // Start-up, the chooser, switching windows, the frame of the exercise windows, About and Help.
@@ -672,14 +688,7 @@ void AppTest::wordDrillTabOrder()
     TestProgram lumex;
     WordDrillWindow* drill = lumex.openWordDrill(Exercise::Ex1b);
     click(drill, "Command1");
-    QStringList order;
-    QWidget* start = drill->focusWidget();
-    QWidget* each = start;
-    do {
-        if (each->focusPolicy() & Qt::TabFocus)
-            order << each->objectName();
-        each = each->nextInFocusChain();
-    } while (each != start);
+    const QStringList order = tabOrderFrom(drill->focusWidget());
     const QStringList expected = {"Text2",     "Command2",  "Command3",  "Command4",  "Command5",
                                   "Command6",  "Command7",  "Command8",  "Command10", "Command9",
                                   "Command11", "Text3",     "Command13", "Command14", "Command15",
@@ -694,14 +703,7 @@ void AppTest::sentenceDrillTabOrder()
     QTest::keyClick(drill->focusWidget(), Qt::Key_Tab);
     QCOMPARE(drill->focusWidget(), widget<QWidget>(drill, "Text2"));
     click(drill, "Command1");
-    QStringList order;
-    QWidget* start = drill->focusWidget();
-    QWidget* each = start;
-    do {
-        if (each->focusPolicy() & Qt::TabFocus)
-            order << each->objectName();
-        each = each->nextInFocusChain();
-    } while (each != start);
+    const QStringList order = tabOrderFrom(drill->focusWidget());
     const QStringList expected = {"Text2",     "Command2",  "Command3",  "Command4",
                                   "Command5",  "Command6",  "Command7",  "Command8",
                                   "Command9",  "Command10", "Command11", "Command12",

@@ -21,6 +21,7 @@ void DrillRun::LoadItems(QList<DrillItem> items, IndexRange standardSet, IndexRa
 void DrillRun::ResetDrill()
 {
     phase_ = Phase::Ready;
+    restartsNext_ = false;
     pendingShown_.clear();
     history_.clear();
     ItemIndex = 0;
@@ -74,6 +75,7 @@ void DrillRun::DrawNext(QRandomGenerator& random)
 void DrillRun::EndSet()
 {
     phase_ = Phase::Finished;
+    restartsNext_ = true;
     SolvedCount = 0;
     SetSize = 0;
 }

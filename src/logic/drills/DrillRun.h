@@ -23,6 +23,8 @@ public:
     void Start(QRandomGenerator& random);
 
     Phase phase() const { return phase_; }
+    // Start reads "&Restart" from the end of a set until the drill is made ready again.
+    bool restartsNext() const { return restartsNext_; }
     bool extendedSet() const { return ExtendedSet; }
     int solvedCount() const { return SolvedCount; }
     int setSize() const { return SetSize; }
@@ -66,6 +68,7 @@ private:
     IndexRange extendedSet_{0, -1};
 
     Phase phase_ = Phase::Ready;
+    bool restartsNext_ = false;
     // The shown text of every item, emptied once the item is done in the running set.
     QStringList pendingShown_;
     QString history_;

@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QPushButton>
 
 namespace {
@@ -142,6 +143,15 @@ void ExerciseWindow::announceAccomplished()
 void ExerciseWindow::showStartCaption(QPushButton* start, bool restart)
 {
     start->setText(restart ? QStringLiteral("&Restart") : QStringLiteral("&Start"));
+}
+
+void ExerciseWindow::showHistory(QPlainTextEdit* history, const QString& text)
+{
+    if (history->toPlainText() == text)
+        return;
+    history->setPlainText(text);
+    history->moveCursor(QTextCursor::End);
+    history->ensureCursorVisible();
 }
 
 bool ExerciseWindow::isOnTop() const

@@ -10,6 +10,7 @@
 class Program;
 class QAction;
 class QLabel;
+class QPlainTextEdit;
 class QPushButton;
 
 // What each exercise window declares to get the frame that all of them share.
@@ -47,6 +48,11 @@ public:
 
     bool isOnTop() const;
 
+    // "&Start" until a set or text has been accomplished, "&Restart" after.
+    static void showStartCaption(QPushButton* start, bool restart);
+    // A history box shows its text with the newest entry in view.
+    static void showHistory(QPlainTextEdit* history, const QString& text);
+
 protected:
     ExerciseWindow(Program& program, const FrameDesign& frame);
 
@@ -67,8 +73,6 @@ protected:
     void warn(const QString& text);
     // The exercise is accomplished: MsgDone.
     void announceAccomplished();
-    // "&Start" until a set or text has been accomplished, "&Restart" after.
-    static void showStartCaption(QPushButton* start, bool restart);
 
     virtual QString captionSuffix() const = 0;
     virtual QPushButton* defaultButton() const = 0;

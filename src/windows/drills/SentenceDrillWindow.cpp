@@ -80,23 +80,23 @@ SentenceDrillWindow::SentenceDrillWindow(Program& program, Exercise)
     QWidget* area = client();
     for (const design::Row& row : Controls)
         design::build(area, row);
-    startButton_ = control<QPushButton>(area, "Command1");
-    solutionButton_ = control<QPushButton>(area, "Command4");
-    nextButton_ = control<QPushButton>(area, "Command2");
-    plusButton_ = control<QPushButton>(area, "Command9");
+    controls_.start = control<QPushButton>(area, "Command1");
+    controls_.solution = control<QPushButton>(area, "Command4");
+    controls_.next = control<QPushButton>(area, "Command2");
+    controls_.plus = control<QPushButton>(area, "Command9");
     history_ = control<QPlainTextEdit>(area, "Text3");
     sentence_ = control<QLabel>(area, "Label3");
     answerBox_ = control<QLineEdit>(area, "Text2");
-    plusExplanation_ = control<QLabel>(area, "Label5");
+    controls_.plusExplanation = control<QLabel>(area, "Label5");
     // A sentence is corrected at its end, so that is where the caret waits.
     static_cast<AnswerBox*>(answerBox_)->setCaretToEndOnFocus(true);
     // The explanation stands behind the Plus button it explains.
-    plusExplanation_->lower();
+    controls_.plusExplanation->lower();
 
-    connectGuarded(startButton_, &QPushButton::clicked, this, [this] { start(); });
-    connectGuarded(nextButton_, &QPushButton::clicked, this, [this] { checkAnswer(); });
-    connectGuarded(solutionButton_, &QPushButton::clicked, this, [this] { showSolution(); });
-    connectGuarded(plusButton_, &QPushButton::clicked, this, [this] { chooseExtendedSet(); });
+    connectGuarded(controls_.start, &QPushButton::clicked, this, [this] { start(); });
+    connectGuarded(controls_.next, &QPushButton::clicked, this, [this] { checkAnswer(); });
+    connectGuarded(controls_.solution, &QPushButton::clicked, this, [this] { showSolution(); });
+    connectGuarded(controls_.plus, &QPushButton::clicked, this, [this] { chooseExtendedSet(); });
 
     finishDesign({"Command1", "Text2", "Command2", "Command3", "Command4", "Command5",
                   "Command6", "Command7", "Command8", "Command9", "Command10", "Command11",
@@ -111,13 +111,13 @@ QString SentenceDrillWindow::captionSuffix() const
 
 QPushButton* SentenceDrillWindow::defaultButton() const
 {
-    return nextButton_;
+    return controls_.next;
 }
 
 void SentenceDrillWindow::openOwnSteps()
 {
     renderControls();
-    startButton_->setFocus();
+    controls_.start->setFocus();
 }
 
 void SentenceDrillWindow::legendToggled(bool)
@@ -128,17 +128,16 @@ void SentenceDrillWindow::legendToggled(bool)
 void SentenceDrillWindow::chooseExtendedSet()
 {
     drill_.ChooseExtendedSet();
-    showStartCaption(startButton_, false);
     answerBox_->clear();
-    renderHistory();
+    showHistory(history_, drill_.history());
     renderControls();
-    startButton_->setFocus();
+    controls_.start->setFocus();
 }
 
 void SentenceDrillWindow::start()
 {
     drill_.Start(program().random());
-    renderHistory();
+    showHistory(history_, drill_.history());
     renderControls();
     // From the first Start on the legend can be called up.
     charButton()->show();
@@ -156,7 +155,7 @@ void SentenceDrillWindow::checkAnswer()
         rejectAnswer();
         return;
     }
-    renderHistory();
+    showHistory(history_, drill_.history());
     answerBox_->clear();
     answerBox_->setFocus();
     if (judgment.outcome == SentenceDrill::Outcome::Accomplished) {
@@ -164,8 +163,7 @@ void SentenceDrillWindow::checkAnswer()
         // Restart waits with the focus.
         announceAccomplished();
         renderControls();
-        showStartCaption(startButton_, true);
-        startButton_->setFocus();
+        controls_.start->setFocus();
         return;
     }
     renderControls();
@@ -190,22 +188,8 @@ void SentenceDrillWindow::showSolution()
     answerBox_->setFocus();
 }
 
-void SentenceDrillWindow::renderHistory()
-{
-    history_->setPlainText(drill_.history());
-    // The newest line stays in view.
-    history_->moveCursor(QTextCursor::End);
-    history_->ensureCursorVisible();
-}
-
 void SentenceDrillWindow::renderControls()
 {
-    const bool running = drill_.phase() == SentenceDrill::Phase::Running;
     sentence_->setText(drill_.shownText());
-    startButton_->setEnabled(!running);
-    nextButton_->setEnabled(running);
-    solutionButton_->setEnabled(running);
-    plusButton_->setVisible(!drill_.extendedSet());
-    plusExplanation_->setVisible(!drill_.extendedSet());
-    plusButton_->setEnabled(!running);
+    controls_.render(drill_);
 }

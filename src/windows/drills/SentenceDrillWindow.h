@@ -1,6 +1,7 @@
 #pragma once
 
 #include "drills/SentenceDrill.h"
+#include "DrillControls.h"
 #include "app/ExerciseWindow.h"
 
 class QLabel;
@@ -29,16 +30,11 @@ private:
     void showSolution();
     void showWarnings(const QList<TidyWarning>& warnings);
 
-    void renderHistory();
     void renderControls();
 
     SentenceDrill drill_;
-    QPushButton* startButton_ = nullptr;
-    QPushButton* solutionButton_ = nullptr;
-    QPushButton* nextButton_ = nullptr;
-    QPushButton* plusButton_ = nullptr;
+    DrillControls controls_;
     QLabel* sentence_ = nullptr;
-    QLabel* plusExplanation_ = nullptr;
     QLineEdit* answerBox_ = nullptr;
     QPlainTextEdit* history_ = nullptr;
 };

@@ -81,26 +81,26 @@ WordDrillWindow::WordDrillWindow(Program& program, Exercise exercise)
     QWidget* area = client();
     for (const design::Row& row : Controls)
         design::build(area, row);
-    startButton_ = control<QPushButton>(area, "Command1");
-    solutionButton_ = control<QPushButton>(area, "Command4");
-    nextButton_ = control<QPushButton>(area, "Command2");
-    plusButton_ = control<QPushButton>(area, "Command9");
+    controls_.start = control<QPushButton>(area, "Command1");
+    controls_.solution = control<QPushButton>(area, "Command4");
+    controls_.next = control<QPushButton>(area, "Command2");
+    controls_.plus = control<QPushButton>(area, "Command9");
     heading_ = control<QLabel>(area, "Label2");
     history_ = control<QPlainTextEdit>(area, "Text3");
     placeSuffixHint_ = control<QLabel>(area, "Label3");
     mark_ = control<QLabel>(area, "Label1");
     wordBox_ = control<QLineEdit>(area, "Text1");
     suffixBox_ = control<QLineEdit>(area, "Text2");
-    plusExplanation_ = control<QLabel>(area, "Label5");
+    controls_.plusExplanation = control<QLabel>(area, "Label5");
     // The stem changes at the end of the word: that is where the caret waits.
     static_cast<AnswerBox*>(wordBox_)->setCaretToEndOnFocus(true);
     // The explanation stands behind the Plus button it explains.
-    plusExplanation_->lower();
+    controls_.plusExplanation->lower();
 
-    connectGuarded(startButton_, &QPushButton::clicked, this, [this] { start(); });
-    connectGuarded(nextButton_, &QPushButton::clicked, this, [this] { checkAnswer(); });
-    connectGuarded(solutionButton_, &QPushButton::clicked, this, [this] { showSolution(); });
-    connectGuarded(plusButton_, &QPushButton::clicked, this, [this] { chooseExtendedSet(); });
+    connectGuarded(controls_.start, &QPushButton::clicked, this, [this] { start(); });
+    connectGuarded(controls_.next, &QPushButton::clicked, this, [this] { checkAnswer(); });
+    connectGuarded(controls_.solution, &QPushButton::clicked, this, [this] { showSolution(); });
+    connectGuarded(controls_.plus, &QPushButton::clicked, this, [this] { chooseExtendedSet(); });
     for (int variant = 0; variant < WordVariantCount; ++variant) {
         connectGuarded(goToButton(ExerciseOfWordDrillVariant(variant)), &QPushButton::clicked, this,
                        [this, variant] { switchVariant(variant); });
@@ -109,7 +109,7 @@ WordDrillWindow::WordDrillWindow(Program& program, Exercise exercise)
     finishDesign({"Command1", "Text1", "Text2", "Command2", "Command3", "Command4", "Command5",
                   "Command6", "Command7", "Command8", "Command10", "Command9", "Command11", "Text3",
                   "Command13", "Command14", "Command15"});
-    renderControls();
+    controls_.render(drill_);
 }
 
 QString WordDrillWindow::captionSuffix() const
@@ -119,15 +119,15 @@ QString WordDrillWindow::captionSuffix() const
 
 QPushButton* WordDrillWindow::defaultButton() const
 {
-    return nextButton_;
+    return controls_.next;
 }
 
 void WordDrillWindow::openOwnSteps()
 {
     const int variant = drill_.exerciseVariant();
     showVariant(variant, WordHeadingOnOpening(variant));
-    renderControls();
-    startButton_->setFocus();
+    controls_.render(drill_);
+    controls_.start->setFocus();
 }
 
 void WordDrillWindow::legendToggled(bool shown)
@@ -155,8 +155,8 @@ void WordDrillWindow::switchVariant(int variant)
     showVariant(variant, WordHeadingOnSwitch(variant));
     showItem();
     suffixBox_->clear();
-    renderHistory();
-    renderControls();
+    showHistory(history_, drill_.history());
+    controls_.render(drill_);
 }
 
 void WordDrillWindow::chooseExtendedSet()
@@ -165,18 +165,18 @@ void WordDrillWindow::chooseExtendedSet()
     applyCaption();
     showItem();
     suffixBox_->clear();
-    renderHistory();
-    renderControls();
-    startButton_->setFocus();
+    showHistory(history_, drill_.history());
+    controls_.render(drill_);
+    controls_.start->setFocus();
 }
 
 void WordDrillWindow::start()
 {
     drill_.Start(program().random());
-    renderHistory();
+    showHistory(history_, drill_.history());
     // What the learner typed into the suffix box before Start stays and is judged.
     showItem();
-    renderControls();
+    controls_.render(drill_);
     suffixBox_->setFocus();
 }
 
@@ -188,18 +188,18 @@ void WordDrillWindow::checkAnswer()
         rejectAnswer();
         return;
     }
-    renderHistory();
+    showHistory(history_, drill_.history());
     showItem();
     suffixBox_->clear();
     if (outcome == WordDrill::Outcome::Accomplished) {
         // The learner reads the message first; then Restart waits with the focus.
         suffixBox_->setFocus();
         announceAccomplished();
-        renderControls();
-        startButton_->setFocus();
+        controls_.render(drill_);
+        controls_.start->setFocus();
         return;
     }
-    renderControls();
+    controls_.render(drill_);
     suffixBox_->setFocus();
 }
 
@@ -212,29 +212,4 @@ void WordDrillWindow::showItem()
 {
     wordBox_->setText(drill_.shownText());
     mark_->setText(drill_.mark());
-}
-
-void WordDrillWindow::renderHistory()
-{
-    if (history_->toPlainText() == drill_.history())
-        return;
-    history_->setPlainText(drill_.history());
-    // The newest entry stays in view.
-    history_->moveCursor(QTextCursor::End);
-    history_->ensureCursorVisible();
-}
-
-void WordDrillWindow::renderControls()
-{
-    const WordDrill::Phase phase = drill_.phase();
-    const bool running = phase == WordDrill::Phase::Running;
-    startButton_->setEnabled(!running);
-    // "&Restart" from the end of a set until a variant button or Plus makes the drill ready again.
-    if (phase != WordDrill::Phase::Running)
-        showStartCaption(startButton_, phase == WordDrill::Phase::Finished);
-    nextButton_->setEnabled(running);
-    solutionButton_->setEnabled(running);
-    plusButton_->setVisible(!drill_.extendedSet());
-    plusExplanation_->setVisible(!drill_.extendedSet());
-    plusButton_->setEnabled(!running);
 }

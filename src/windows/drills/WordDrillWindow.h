@@ -1,6 +1,7 @@
 #pragma once
 
 #include "drills/WordDrill.h"
+#include "DrillControls.h"
 #include "app/ExerciseWindow.h"
 
 class QLabel;
@@ -33,18 +34,12 @@ private:
 
     void showVariant(int variant, const QString& heading);
     void showItem();
-    void renderControls();
-    void renderHistory();
 
     WordDrill drill_;
-    QPushButton* startButton_ = nullptr;
-    QPushButton* solutionButton_ = nullptr;
-    QPushButton* nextButton_ = nullptr;
-    QPushButton* plusButton_ = nullptr;
+    DrillControls controls_;
     QLabel* heading_ = nullptr;
     QLabel* placeSuffixHint_ = nullptr;
     QLabel* mark_ = nullptr;
-    QLabel* plusExplanation_ = nullptr;
     QLineEdit* wordBox_ = nullptr;
     QLineEdit* suffixBox_ = nullptr;
     QPlainTextEdit* history_ = nullptr;
