@@ -19,8 +19,12 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QMetaEnum>
+#include <QPlainTextEdit>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
+#include <QStyleFactory>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -78,6 +82,33 @@ QStringList tabOrderFrom(QWidget* focused)
     return order;
 }
 
+// The widget as the given style draws it.
+QImage drawnBy(QWidget* widget, QStyle* style)
+{
+    widget->setStyle(style);
+    const QImage image = widget->grab().toImage();
+    widget->setStyle(nullptr);
+    return image;
+}
+
+// Whether two pictures differ by more than rounding in any pixel.
+bool differ(const QImage& a, const QImage& b)
+{
+    if (a.size() != b.size())
+        return true;
+    const QImage first = a.convertToFormat(QImage::Format_ARGB32);
+    const QImage second = b.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < first.height(); ++y)
+        for (int x = 0; x < first.width(); ++x) {
+            const QRgb p = first.pixel(x, y);
+            const QRgb q = second.pixel(x, y);
+            if (qAbs(qRed(p) - qRed(q)) > 2 || qAbs(qGreen(p) - qGreen(q)) > 2
+                || qAbs(qBlue(p) - qBlue(q)) > 2)
+                return true;
+        }
+    return false;
+}
+
 } // namespace
 
 // Start-up, the chooser, switching windows, the frame of the exercise windows, About and Help.
@@ -115,6 +146,7 @@ private slots:
     void splashEndsEvenWhileTheInformationIsShown();
     void emblemCyclesThroughItsFrames();
     void noTextIsCutOff();
+    void historyScrollBarLooksAsTheStyleDrawsIt();
     void wordDrillTabOrder();
     void sentenceDrillTabOrder();
     void everyWindowIsSpokenWithItsControls_data();
@@ -681,6 +713,35 @@ void AppTest::noTextIsCutOff()
     }
     QCOMPARE(sentences->drill().phase(), SentenceDrill::Phase::Finished);
     QCOMPARE(textsCutOff(sentences), QStringList());
+}
+
+// Lumex keeps the pictures of its scroll bars; each must still show the bar as it is now.
+void AppTest::historyScrollBarLooksAsTheStyleDrawsIt()
+{
+    TestProgram lumex;
+    WordDrillWindow* drill = lumex.openWordDrill(Exercise::Ex1a);
+    QScrollBar* bar = widget<QPlainTextEdit>(drill, "Text3")->verticalScrollBar();
+    auto* lumexStyle = qobject_cast<QProxyStyle*>(QApplication::style());
+    QVERIFY(lumexStyle);
+    const std::unique_ptr<QStyle> platformStyle(QStyleFactory::create(lumexStyle->baseStyle()->name()));
+    QVERIFY(platformStyle);
+
+    const QImage empty = bar->grab().toImage();
+    QVERIFY(!differ(empty, drawnBy(bar, platformStyle.get())));
+
+    // The extended set's history runs past the box.
+    click(drill, "Command9");
+    click(drill, "Command1");
+    QVERIFY(answerToTheEnd(drill, 200) > 0);
+    QVERIFY(bar->maximum() > 0);
+    const QImage atNewest = bar->grab().toImage();
+    QVERIFY(!differ(atNewest, drawnBy(bar, platformStyle.get())));
+    QVERIFY(differ(atNewest, empty));
+
+    bar->triggerAction(QAbstractSlider::SliderToMinimum);
+    const QImage atOldest = bar->grab().toImage();
+    QVERIFY(!differ(atOldest, drawnBy(bar, platformStyle.get())));
+    QVERIFY(differ(atOldest, atNewest));
 }
 
 void AppTest::wordDrillTabOrder()

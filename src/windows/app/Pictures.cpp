@@ -1,6 +1,7 @@
 #include "Pictures.h"
 
 #include <QHash>
+#include <QPainter>
 #include <QSvgRenderer>
 
 #include <memory>
@@ -20,6 +21,24 @@ const QIcon& icon(const QString& resource)
     if (found == icons.end())
         found = icons.insert(resource, QIcon(resource));
     return *found;
+}
+
+const QIcon& windowIcon()
+{
+    static const QIcon rendered = [] {
+        QIcon icon;
+        for (const int side : {16, 32, 48, 64, 128}) {
+            QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
+            image.fill(Qt::transparent);
+            QPainter painter(&image);
+            painter.setRenderHint(QPainter::Antialiasing);
+            renderer(WindowIcon).render(&painter);
+            painter.end();
+            icon.addPixmap(QPixmap::fromImage(image));
+        }
+        return icon;
+    }();
+    return rendered;
 }
 
 QSvgRenderer& renderer(const QString& resource)

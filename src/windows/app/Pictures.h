@@ -16,6 +16,9 @@ inline const QString PointingHand = QStringLiteral(":/pictures/pointing-hand.svg
 inline const QString SmallNotebook = QStringLiteral(":/pictures/small-notebook.svg");
 QString emblemFrame(int frame); // frames 0, 1, 2
 
+// Lumex's icon, as every window shows it: rendered once at the sizes a window system asks for.
+// From a scalable icon, Qt would render those sizes again for every window it creates.
+const QIcon& windowIcon();
 // The picture as an icon of Qt's SVG icon engine, rendered at each size it is shown in.
 const QIcon& icon(const QString& resource);
 // The picture's renderer, for controls that draw it stretched to their size.

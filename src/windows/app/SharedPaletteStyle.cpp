@@ -1,6 +1,8 @@
 #include "SharedPaletteStyle.h"
 
 #include <QApplication>
+#include <QPainter>
+#include <QPixmapCache>
 #include <QStyleOption>
 
 #include <algorithm>
@@ -65,11 +67,54 @@ void SharedPaletteStyle::drawComplexControl(ComplexControl control,
         QProxyStyle::drawComplexControl(control, static_cast<const QStyleOptionComplex*>(copy),
                                         painter, widget);
     };
+    if (const auto* slider = qstyleoption_cast<const QStyleOptionSlider*>(option);
+        slider && control == CC_ScrollBar) {
+        drawScrollBar(*slider, painter, widget);
+        return;
+    }
     bool drawn = false;
-    if (control == CC_ScrollBar && option)
-        drawn = drawWithSharedPalette<QStyleOptionSlider>(option, shared(option->palette), draw);
-    else if (control == CC_ComboBox && option)
+    if (control == CC_ComboBox && option)
         drawn = drawWithSharedPalette<QStyleOptionComboBox>(option, shared(option->palette), draw);
     if (!drawn)
         QProxyStyle::drawComplexControl(control, option, painter, widget);
+}
+
+void SharedPaletteStyle::drawScrollBar(const QStyleOptionSlider& option, QPainter* painter,
+                                       const QWidget* widget) const
+{
+    QStyleOptionSlider atOrigin = option;
+    atOrigin.palette = shared(option.palette);
+    atOrigin.rect.moveTo(0, 0);
+    const qreal pixelRatio = painter->device()->devicePixelRatioF();
+    // Everything the picture depends on: its size and pixels, its colours, and the bar's state.
+    const QString key = QString::asprintf(
+        "lumex-scrollbar-%dx%d@%g-%lld-%d-%d-%d-%d-%d-%d-%d-%d-%d-%d-%d", atOrigin.rect.width(),
+        atOrigin.rect.height(), pixelRatio, atOrigin.palette.cacheKey(), int(atOrigin.state),
+        int(atOrigin.subControls), int(atOrigin.activeSubControls), int(atOrigin.orientation),
+        int(atOrigin.direction), atOrigin.minimum, atOrigin.maximum, atOrigin.sliderPosition,
+        atOrigin.pageStep, int(atOrigin.upsideDown), int(atOrigin.sliderValue));
+    QPixmap picture;
+    if (!QPixmapCache::find(key, &picture)) {
+        picture = QPixmap(atOrigin.rect.size() * pixelRatio);
+        picture.setDevicePixelRatio(pixelRatio);
+        picture.fill(Qt::transparent);
+        QPainter picturePainter(&picture);
+        QProxyStyle::drawComplexControl(CC_ScrollBar, &atOrigin, &picturePainter, widget);
+        picturePainter.end();
+        QPixmapCache::insert(key, picture);
+    }
+    painter->drawPixmap(option.rect.topLeft(), picture);
+}
+
+QIcon SharedPaletteStyle::standardIcon(StandardPixmap standardIcon, const QStyleOption* option,
+                                       const QWidget* widget) const
+{
+    // An icon asked for with an option may depend on it; without one, only on the direction.
+    if (option)
+        return QProxyStyle::standardIcon(standardIcon, option, widget);
+    const QPair<int, int> key{int(standardIcon), int(QGuiApplication::layoutDirection())};
+    auto icon = standardIcons_.constFind(key);
+    if (icon == standardIcons_.cend())
+        icon = standardIcons_.insert(key, QProxyStyle::standardIcon(standardIcon, option, widget));
+    return *icon;
 }

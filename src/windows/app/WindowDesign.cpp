@@ -57,23 +57,34 @@ void installFontSubstitutions()
 
 void setBackground(QWidget* widget, const QColor& colour)
 {
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::Window, colour);
-    palette.setColor(QPalette::Button, colour);
-    // Only a box's own background is its base; a window's colour must not reach the boxes in it.
-    if (qobject_cast<QLineEdit*>(widget) || qobject_cast<QAbstractScrollArea*>(widget))
-        palette.setColor(QPalette::Base, colour);
-    widget->setPalette(palette);
-    widget->setAutoFillBackground(true);
+    setColours(widget, std::nullopt, colour);
 }
 
 void setTextColour(QWidget* widget, const QColor& colour)
 {
+    setColours(widget, colour, std::nullopt);
+}
+
+void setColours(QWidget* widget, std::optional<QColor> text, std::optional<QColor> background)
+{
+    // One palette change for both: each change is sent to the widget and resolved again.
     QPalette palette = widget->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    palette.setColor(QPalette::ButtonText, colour);
-    palette.setColor(QPalette::Text, colour);
+    if (text) {
+        palette.setColor(QPalette::WindowText, *text);
+        palette.setColor(QPalette::ButtonText, *text);
+        palette.setColor(QPalette::Text, *text);
+    }
+    if (background) {
+        palette.setColor(QPalette::Window, *background);
+        palette.setColor(QPalette::Button, *background);
+        // Only a box's own background is its base; a window's colour must not reach the boxes
+        // in it.
+        if (qobject_cast<QLineEdit*>(widget) || qobject_cast<QAbstractScrollArea*>(widget))
+            palette.setColor(QPalette::Base, *background);
+    }
     widget->setPalette(palette);
+    if (background)
+        widget->setAutoFillBackground(true);
 }
 
 namespace {
@@ -147,10 +158,13 @@ QWidget* build(QWidget* parent, const Row& row)
     control->setObjectName(QString::fromLatin1(row.name));
     control->setGeometry(rect(row.left, row.top, row.width, row.height));
     control->setFont(font(row.font));
-    if (row.background != NoColour)
-        setBackground(control, QColor::fromRgb(QRgb(row.background)));
-    if (row.foreground != NoColour)
-        setTextColour(control, QColor::fromRgb(QRgb(row.foreground)));
+    const auto colour = [](int rgb) -> std::optional<QColor> {
+        if (rgb == NoColour)
+            return std::nullopt;
+        return QColor::fromRgb(QRgb(rgb));
+    };
+    if (row.background != NoColour || row.foreground != NoColour)
+        setColours(control, colour(row.foreground), colour(row.background));
     if (*row.spokenName)
         control->setAccessibleName(QString::fromUtf8(row.spokenName));
     if (row.look & Hidden)
@@ -176,7 +190,7 @@ void setUpWindow(QWidget* window, const char* name, Qt::WindowFlags flags)
     window->setObjectName(QString::fromLatin1(name));
     deleteOnClose(window);
     window->setWindowFlags(flags);
-    window->setWindowIcon(pictures::icon(pictures::WindowIcon));
+    window->setWindowIcon(pictures::windowIcon());
 }
 
 QWidget* addClientArea(QMainWindow* window, const QColor& background)

@@ -5,6 +5,8 @@
 #include <QRect>
 #include <QString>
 
+#include <optional>
+
 class QLabel;
 class QMainWindow;
 class QPushButton;
@@ -31,6 +33,7 @@ void installFontSubstitutions();
 
 void setBackground(QWidget* widget, const QColor& colour);
 void setTextColour(QWidget* widget, const QColor& colour);
+void setColours(QWidget* widget, std::optional<QColor> text, std::optional<QColor> background);
 
 // The kinds of control the designs use.
 enum class Kind {

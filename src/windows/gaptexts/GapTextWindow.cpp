@@ -207,8 +207,7 @@ void GapTextWindow::renderGap(int gap)
     QLineEdit* box = gapBox(gap);
     // Locked, a solved gap still takes the focus and so becomes current.
     box->setReadOnly(solved);
-    design::setTextColour(box, QColor::fromRgb(QRgb(foreground)));
-    design::setBackground(box, QColor::fromRgb(QRgb(background)));
+    design::setColours(box, QColor::fromRgb(QRgb(foreground)), QColor::fromRgb(QRgb(background)));
     QFont font = box->font();
     font.setPointSizeF(solved ? look.solvedPointSize : designPointSizes_.at(gap));
     box->setFont(font);
