@@ -124,7 +124,7 @@ QWidget* make(QWidget* parent, const Row& row)
     }
     case Kind::AnswerBox:
     case Kind::TextBox: {
-        QLineEdit* box = row.kind == Kind::AnswerBox ? new AnswerBox(parent) : new QLineEdit(parent);
+        TextBox* box = row.kind == Kind::AnswerBox ? new AnswerBox(parent) : new TextBox(parent);
         box->setText(caption);
         box->setAlignment(alignment(row.look));
         return box;

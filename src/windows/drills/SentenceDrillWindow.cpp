@@ -86,10 +86,10 @@ SentenceDrillWindow::SentenceDrillWindow(Program& program, Exercise)
     controls_.plus = control<QPushButton>(area, "Command9");
     history_ = control<QPlainTextEdit>(area, "Text3");
     sentence_ = control<QLabel>(area, "Label3");
-    answerBox_ = control<QLineEdit>(area, "Text2");
+    answerBox_ = control<AnswerBox>(area, "Text2");
     controls_.plusExplanation = control<QLabel>(area, "Label5");
     // A sentence is corrected at its end, so that is where the caret waits.
-    static_cast<AnswerBox*>(answerBox_)->setCaretToEndOnFocus(true);
+    answerBox_->setCaretToEndOnFocus(true);
     // The explanation stands behind the Plus button it explains.
     controls_.plusExplanation->lower();
 
@@ -128,7 +128,7 @@ void SentenceDrillWindow::legendToggled(bool)
 void SentenceDrillWindow::chooseExtendedSet()
 {
     drill_.ChooseExtendedSet();
-    answerBox_->clear();
+    answerBox_->showText({});
     showHistory(history_, drill_.history());
     renderControls();
     controls_.start->setFocus();
@@ -150,13 +150,13 @@ void SentenceDrillWindow::checkAnswer()
     const SentenceDrill::Judgment judgment =
         drill_.CheckAnswer(answerBox_->text(), program().random());
     showWarnings(judgment.warnings);
-    answerBox_->setText(judgment.tidied);
+    answerBox_->showText(judgment.tidied);
     if (judgment.outcome == SentenceDrill::Outcome::Wrong) {
         rejectAnswer();
         return;
     }
     showHistory(history_, drill_.history());
-    answerBox_->clear();
+    answerBox_->showText({});
     answerBox_->setFocus();
     if (judgment.outcome == SentenceDrill::Outcome::Accomplished) {
         // The learner reads the message first, with the last sentence still on show; then
@@ -190,6 +190,8 @@ void SentenceDrillWindow::showSolution()
 
 void SentenceDrillWindow::renderControls()
 {
-    sentence_->setText(drill_.shownText());
+    const QString sentence = drill_.shownText();
+    sentence_->setText(sentence);
+    answerBox_->setAccessibleDescription(sentence);
     controls_.render(drill_);
 }

@@ -5,7 +5,7 @@
 #include "app/ExerciseWindow.h"
 
 class QLabel;
-class QLineEdit;
+class AnswerBox;
 class QPlainTextEdit;
 class QPushButton;
 
@@ -35,6 +35,6 @@ private:
     SentenceDrill drill_;
     DrillControls controls_;
     QLabel* sentence_ = nullptr;
-    QLineEdit* answerBox_ = nullptr;
+    AnswerBox* answerBox_ = nullptr;
     QPlainTextEdit* history_ = nullptr;
 };

@@ -89,11 +89,11 @@ WordDrillWindow::WordDrillWindow(Program& program, Exercise exercise)
     history_ = control<QPlainTextEdit>(area, "Text3");
     placeSuffixHint_ = control<QLabel>(area, "Label3");
     mark_ = control<QLabel>(area, "Label1");
-    wordBox_ = control<QLineEdit>(area, "Text1");
-    suffixBox_ = control<QLineEdit>(area, "Text2");
+    wordBox_ = control<AnswerBox>(area, "Text1");
+    suffixBox_ = control<AnswerBox>(area, "Text2");
     controls_.plusExplanation = control<QLabel>(area, "Label5");
     // The stem changes at the end of the word: that is where the caret waits.
-    static_cast<AnswerBox*>(wordBox_)->setCaretToEndOnFocus(true);
+    wordBox_->setCaretToEndOnFocus(true);
     // The explanation stands behind the Plus button it explains.
     controls_.plusExplanation->lower();
 
@@ -154,7 +154,7 @@ void WordDrillWindow::switchVariant(int variant)
     applyCaption();
     showVariant(variant, WordHeadingOnSwitch(variant));
     showItem();
-    suffixBox_->clear();
+    suffixBox_->showText({});
     showHistory(history_, drill_.history());
     controls_.render(drill_);
 }
@@ -164,7 +164,7 @@ void WordDrillWindow::chooseExtendedSet()
     drill_.ChooseExtendedSet();
     applyCaption();
     showItem();
-    suffixBox_->clear();
+    suffixBox_->showText({});
     showHistory(history_, drill_.history());
     controls_.render(drill_);
     controls_.start->setFocus();
@@ -190,7 +190,7 @@ void WordDrillWindow::checkAnswer()
     }
     showHistory(history_, drill_.history());
     showItem();
-    suffixBox_->clear();
+    suffixBox_->showText({});
     if (outcome == WordDrill::Outcome::Accomplished) {
         // The learner reads the message first; then Restart waits with the focus.
         suffixBox_->setFocus();
@@ -210,6 +210,10 @@ void WordDrillWindow::showSolution()
 
 void WordDrillWindow::showItem()
 {
-    wordBox_->setText(drill_.shownText());
+    const QString word = drill_.shownText();
+    wordBox_->showText(word);
+    // A learner who cannot see the screen hears the word the suffix belongs to.
+    wordBox_->setAccessibleDescription(word);
+    suffixBox_->setAccessibleDescription(word);
     mark_->setText(drill_.mark());
 }

@@ -5,7 +5,7 @@
 #include "app/ExerciseWindow.h"
 
 class QLabel;
-class QLineEdit;
+class AnswerBox;
 class QPlainTextEdit;
 class QPushButton;
 
@@ -40,7 +40,7 @@ private:
     QLabel* heading_ = nullptr;
     QLabel* placeSuffixHint_ = nullptr;
     QLabel* mark_ = nullptr;
-    QLineEdit* wordBox_ = nullptr;
-    QLineEdit* suffixBox_ = nullptr;
+    AnswerBox* wordBox_ = nullptr;
+    AnswerBox* suffixBox_ = nullptr;
     QPlainTextEdit* history_ = nullptr;
 };

@@ -128,9 +128,9 @@ void GapTextWindow::openOwnSteps()
 bool GapTextWindow::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::FocusIn) {
-        const qsizetype gap = gapBoxes_.indexOf(static_cast<QLineEdit*>(watched));
+        const int gap = gapIndexOf(watched);
         if (gap >= 0)
-            guarded([&] { gapFocused(int(gap)); });
+            guarded([&] { gapFocused(gap); });
     }
     return ExerciseWindow::eventFilter(watched, event);
 }
@@ -139,11 +139,11 @@ void GapTextWindow::start()
 {
     const GapText::StartResult result = startText();
     if (result.cleared) {
-        for (QLineEdit* box : std::as_const(gapBoxes_))
-            box->clear();
+        for (AnswerBox* box : std::as_const(gapBoxes_))
+            box->showText({});
     }
     for (const GapText::GapWrite& write : result.written)
-        gapBox(write.gap)->setText(write.text);
+        gapBox(write.gap)->showText(write.text);
     renderText();
     renderControls();
     focusGap(result.focusGap);
@@ -189,6 +189,7 @@ void GapTextWindow::renderText()
     for (int gap = 0; gap < gapCount(); ++gap)
         renderGap(gap);
     renderOwn();
+    describeGaps();
 }
 
 void GapTextWindow::renderGap(int gap)
@@ -204,13 +205,56 @@ void GapTextWindow::renderGap(int gap)
         foreground = look.restartedForeground;
         background = look.restartedBackground;
     }
-    QLineEdit* box = gapBox(gap);
+    AnswerBox* box = gapBox(gap);
     // Locked, a solved gap still takes the focus and so becomes current.
     box->setReadOnly(solved);
     design::setColours(box, QColor::fromRgb(QRgb(foreground)), QColor::fromRgb(QRgb(background)));
     QFont font = box->font();
     font.setPointSizeF(solved ? look.solvedPointSize : designPointSizes_.at(gap));
     box->setFont(font);
+}
+
+void GapTextWindow::describeGaps()
+{
+    for (int gap = 0; gap < gapCount(); ++gap)
+        gapBox(gap)->setAccessibleDescription(lineAround(gap));
+}
+
+int GapTextWindow::gapIndexOf(const QObject* control) const
+{
+    const auto found = std::find(gapBoxes_.cbegin(), gapBoxes_.cend(), control);
+    return found == gapBoxes_.cend() ? -1 : int(found - gapBoxes_.cbegin());
+}
+
+// The pieces of text in the gap's line, left to right, with the gap itself as "…". Another gap
+// reads as its answer once solved, and as nothing while open: a draft says nothing of where this
+// gap stands. A gap holds the end of the word before it, so it follows that word without a space,
+// as punctuation does.
+QString GapTextWindow::lineAround(int gap) const
+{
+    const QRect place = gapBox(gap)->geometry();
+    QList<QWidget*> line;
+    for (QWidget* piece : client()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        const bool text = qobject_cast<QLabel*>(piece) || qobject_cast<QLineEdit*>(piece);
+        const int middle = piece->geometry().center().y();
+        if (text && !piece->isHidden() && middle >= place.top() && middle <= place.bottom())
+            line.append(piece);
+    }
+    std::ranges::sort(line, {}, [](const QWidget* piece) { return piece->x(); });
+    QString text;
+    for (const QWidget* piece : std::as_const(line)) {
+        const int other = gapIndexOf(piece);
+        QString words;
+        if (const auto* label = qobject_cast<const QLabel*>(piece))
+            words = label->text();
+        else if (other == gap)
+            words = QStringLiteral("…");
+        else if (other < 0 || gaps().isSolved(other))
+            words = static_cast<const QLineEdit*>(piece)->text();
+        const bool attached = other >= 0 || (!words.isEmpty() && words.front().isPunct());
+        text += attached ? words : QLatin1Char(' ') + words;
+    }
+    return text.simplified();
 }
 
 void GapTextWindow::renderControls()

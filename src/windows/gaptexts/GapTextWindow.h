@@ -3,11 +3,11 @@
 #include "gaptexts/GapText.h"
 #include "gaptexts/GapTextDesign.h"
 #include "app/ExerciseWindow.h"
+#include "input/AnswerBox.h"
 
 #include <QList>
 #include <span>
 
-class QLineEdit;
 class QPushButton;
 
 // What a gap-text window is built from: its design tables, its exercise and its help sentence.
@@ -33,7 +33,7 @@ class GapTextWindow : public ExerciseWindow {
     Q_OBJECT
 public:
     int gapCount() const { return int(gapBoxes_.size()); }
-    QLineEdit* gapBox(int gap) const { return gapBoxes_.at(gap); }
+    AnswerBox* gapBox(int gap) const { return gapBoxes_.at(gap); }
     // The exercise the window shows.
     virtual const GapText& gaps() const = 0;
 
@@ -51,6 +51,8 @@ protected:
     virtual const gapdesign::GapLook& lookOf(int gap) const = 0;
     // Renders what only this window shows, after the gaps.
     virtual void renderOwn() {}
+    // Tells assistive technology what each gap answers: the line of text it stands in.
+    void describeGaps();
 
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -63,8 +65,11 @@ private:
     void renderGap(int gap);
     void renderControls();
     void focusGap(int gap);
+    QString lineAround(int gap) const;
+    // The index of a gap box, or -1 for any other control.
+    int gapIndexOf(const QObject* control) const;
 
-    QList<QLineEdit*> gapBoxes_;
+    QList<AnswerBox*> gapBoxes_;
     // The size of each gap's text as designed, which a solved gap may outgrow.
     QList<qreal> designPointSizes_;
     QPushButton* startButton_ = nullptr;

@@ -4,9 +4,9 @@
 #include "app/HandlerGuard.h"
 #include "lesson/HelpTexts.h"
 #include "app/Program.h"
+#include "input/TextBox.h"
 
 #include <QComboBox>
-#include <QLineEdit>
 
 namespace {
 
@@ -55,11 +55,12 @@ void PersonGapTextWindow::choosePerson(const QString& item)
     const gapdesign::Person& person = text_.person();
     const auto show = [this](const char* name, const char16_t* words) {
         client()
-            ->findChild<QLineEdit*>(QString::fromLatin1(name), Qt::FindDirectChildrenOnly)
-            ->setText(QString::fromUtf16(words));
+            ->findChild<TextBox*>(QString::fromLatin1(name), Qt::FindDirectChildrenOnly)
+            ->showText(QString::fromUtf16(words));
     };
     show("Text2(0)", person.subject);
     show("Text2(2)", person.notStudent);
     show("Text2(1)", person.girl);
     show("Text2(4)", person.journalist);
+    describeGaps();
 }

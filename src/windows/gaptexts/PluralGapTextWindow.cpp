@@ -37,7 +37,7 @@ GapText::StartResult PluralGapTextWindow::startText()
 {
     const PluralGapText::StartResult result = text_.Start();
     if (result.text2Rewritten)
-        text2_->setText(PluralGapText::Text2Start());
+        text2_->showText(PluralGapText::Text2Start());
     return result.gaps;
 }
 

@@ -25,5 +25,5 @@ protected:
 
 private:
     PluralGapText text_;
-    QLineEdit* text2_ = nullptr;
+    AnswerBox* text2_ = nullptr;
 };

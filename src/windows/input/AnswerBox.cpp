@@ -6,7 +6,7 @@
 #include <QKeyEvent>
 
 AnswerBox::AnswerBox(QWidget* parent)
-    : QLineEdit(parent)
+    : TextBox(parent)
 {
 }
 
@@ -19,12 +19,12 @@ void AnswerBox::keyPressEvent(QKeyEvent* event)
         if (letter != typed.at(0)) {
             QKeyEvent mapped(event->type(), event->key(), event->modifiers(), QString(letter),
                              event->isAutoRepeat(), ushort(event->count()));
-            QLineEdit::keyPressEvent(&mapped);
+            TextBox::keyPressEvent(&mapped);
             event->setAccepted(mapped.isAccepted());
             return;
         }
     }
-    QLineEdit::keyPressEvent(event);
+    TextBox::keyPressEvent(event);
 }
 
 void AnswerBox::inputMethodEvent(QInputMethodEvent* event)

@@ -1,10 +1,11 @@
 #pragma once
 
-#include <QLineEdit>
+#include "TextBox.h"
 
 // A one-line answer box. Every key press passes through MapHungarianKey before the box inserts
 // its character; text that arrives otherwise (pasted, or set by the program) is left as it is.
-class AnswerBox : public QLineEdit {
+// Keys with Alt follow the rule of every text box: they never type.
+class AnswerBox : public TextBox {
     Q_OBJECT
 public:
     explicit AnswerBox(QWidget* parent);

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QLineEdit>
+
+// A one-line box of a window's text. A key pressed with Alt is a command for the window (an access
+// key, or nothing), never text; Ctrl+Alt is left alone, as AltGr arrives that way on some layouts.
+// Text the program puts in the box leaves nothing for the learner to undo.
+class TextBox : public QLineEdit {
+    Q_OBJECT
+public:
+    explicit TextBox(QWidget* parent);
+
+    // Shows the program's text: the box's undo history of earlier text is gone.
+    void showText(const QString& text);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+};
