@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
+#include <QWindow>
 
 namespace {
 
@@ -73,6 +74,8 @@ AboutWindow::AboutWindow(Program& program)
     splashTimer_ = new QTimer(this);
     splashTimer_->setObjectName(QStringLiteral("Timer1"));
     splashTimer_->setInterval(SplashMilliseconds);
+    // A coarse timer may fire up to 5 % early; the splash keeps its whole time.
+    splashTimer_->setTimerType(Qt::PreciseTimer);
     connectGuarded(splashTimer_, &QTimer::timeout, this, [this] {
         splashTimer_->stop();
         program_.finishSplash();
@@ -99,6 +102,9 @@ void AboutWindow::open()
         setCursor(Qt::WaitCursor);
         okButton_->hide();
         splashTimer_->start();
+        // The window reaches the screen only when the window system shows it, later on a busy
+        // machine: the splash time counts from then.
+        windowHandle()->installEventFilter(this);
     } else {
         showInformationMode();
     }
@@ -115,6 +121,16 @@ void AboutWindow::showInformationMode()
 bool AboutWindow::inSplashMode() const
 {
     return splashTimer_->isActive();
+}
+
+bool AboutWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == windowHandle() && event->type() == QEvent::Expose && windowHandle()->isExposed()) {
+        windowHandle()->removeEventFilter(this);
+        if (splashTimer_->isActive())
+            splashTimer_->start();
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void AboutWindow::showNextEmblemFrame()

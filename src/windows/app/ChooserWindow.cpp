@@ -1,6 +1,7 @@
 #include "ChooserWindow.h"
 
 #include "AnimatedButton.h"
+#include "BringForward.h"
 #include "ClickableLabel.h"
 #include "Feedback.h"
 #include "HandlerGuard.h"
@@ -130,9 +131,7 @@ void ChooserWindow::open()
     design::setStaysOnTop(this, true);
     program_.values().InitMessages();
     setWindowTitle(program_.values().Title);
-    show();
-    raise();
-    activateWindow();
+    bringForward(this);
     endButton_->setFocus();
 }
 

@@ -1,5 +1,6 @@
 #include "ExerciseWindow.h"
 
+#include "BringForward.h"
 #include "Feedback.h"
 #include "HandlerGuard.h"
 #include "lesson/HelpTexts.h"
@@ -111,9 +112,7 @@ void ExerciseWindow::open()
     onTopAction_->trigger();
     applyCaption();
     openOwnSteps();
-    show();
-    raise();
-    activateWindow();
+    bringForward(this);
 }
 
 void ExerciseWindow::applyCaption()

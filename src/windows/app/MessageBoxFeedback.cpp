@@ -1,5 +1,7 @@
 #include "MessageBoxFeedback.h"
 
+#include "MessageRecall.h"
+
 #include <QApplication>
 #include <QMessageBox>
 #include <QPointer>
@@ -17,6 +19,7 @@ void showMessage(QWidget* owner, QMessageBox::Icon icon, const QString& text, co
     // The learner goes on where the message interrupted: the focus returns to the control that had it.
     const QPointer<QWidget> focused = QApplication::focusWidget();
     const QPointer<QWidget> ownerWindow = window;
+    const MessageRecall recall(&box);
     box.exec();
     if (ownerWindow && ownerWindow->isVisible())
         ownerWindow->activateWindow();

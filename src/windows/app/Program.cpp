@@ -3,6 +3,7 @@
 #include "AboutWindow.h"
 #include "AccessibleRoles.h"
 #include "BackgroundWindow.h"
+#include "BringForward.h"
 #include "ChooserWindow.h"
 #include "ExerciseCatalog.h"
 #include "ExerciseWindow.h"
@@ -77,7 +78,7 @@ void Program::showBackground()
         background_ = new BackgroundWindow;
         background_->open();
     } else {
-        background_->raise();
+        bringForward(background_);
     }
 }
 
@@ -93,7 +94,7 @@ void Program::openChooser(QWidget* current)
 void Program::openExercise(Exercise exercise, QWidget* current)
 {
     if (isOpen(exercise_) && exercise_ != current) {
-        exercise_->raise();
+        bringForward(exercise_);
         return;
     }
     if (const std::optional<int> variant = WordDrillVariant(exercise))
@@ -110,8 +111,7 @@ void Program::showAbout()
         about_ = new AboutWindow(*this);
         about_->open();
     } else {
-        about_->raise();
-        about_->activateWindow();
+        bringForward(about_);
     }
     about_->showInformationMode();
 }

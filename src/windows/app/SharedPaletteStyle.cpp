@@ -22,6 +22,25 @@ bool drawWithSharedPalette(const QStyleOption* option, const QPalette& palette, 
     return true;
 }
 
+// A control whose design gives it a background colour fills its background itself (the design
+// builder sets that for every coloured control).
+bool hasDesignColour(const QWidget* widget)
+{
+    return widget && widget->autoFillBackground();
+}
+
+// The style shades a face from light to dark; a face of a design colour is flat, in that colour,
+// inside the style's own outline and focus ring. Pressed, it darkens so the press still shows.
+void fillFace(QPainter* painter, const QRect& face, const QStyleOption& option)
+{
+    const QColor colour = option.palette.color(QPalette::Button);
+    const bool pressed = option.state & (QStyle::State_Sunken | QStyle::State_On);
+    painter->fillRect(face, pressed ? colour.darker(115) : colour);
+}
+
+// The room the style's outline and focus ring take at the edge of a face.
+constexpr int FaceInset = 2;
+
 } // namespace
 
 SharedPaletteStyle::SharedPaletteStyle(const QString& baseStyle)
@@ -53,8 +72,12 @@ void SharedPaletteStyle::drawPrimitive(PrimitiveElement element, const QStyleOpt
             option, shared(option->palette), [&](const QStyleOption* copy) {
                 QProxyStyle::drawPrimitive(element, copy, painter, widget);
             });
-        if (drawn)
+        if (drawn) {
+            if (hasDesignColour(widget))
+                fillFace(painter, option->rect.adjusted(FaceInset, FaceInset, -FaceInset, -FaceInset),
+                         *option);
             return;
+        }
     }
     QProxyStyle::drawPrimitive(element, option, painter, widget);
 }
@@ -75,8 +98,15 @@ void SharedPaletteStyle::drawComplexControl(ComplexControl control,
     bool drawn = false;
     if (control == CC_ComboBox && option)
         drawn = drawWithSharedPalette<QStyleOptionComboBox>(option, shared(option->palette), draw);
-    if (!drawn)
+    if (!drawn) {
         QProxyStyle::drawComplexControl(control, option, painter, widget);
+        return;
+    }
+    // The list's own field takes its design colour; its arrow button stays the style's.
+    if (hasDesignColour(widget)) {
+        const QRect field = subControlRect(CC_ComboBox, option, SC_ComboBoxEditField, widget);
+        fillFace(painter, field.adjusted(0, FaceInset - 1, 0, -(FaceInset - 1)), *option);
+    }
 }
 
 void SharedPaletteStyle::drawScrollBar(const QStyleOptionSlider& option, QPainter* painter,
