@@ -1,0 +1,295 @@
+#include "GapKeyFile.h"
+#include "GapTextActions.h"
+#include "LearnerActions.h"
+#include "SentenceDrillActions.h"
+#include "TableFile.h"
+#include "TestProgram.h"
+#include "WordDrillActions.h"
+#include "drills/SentenceDrillWindow.h"
+#include "drills/WordDrillWindow.h"
+#include "gaptexts/GapTextWindow.h"
+
+#include <QAccessible>
+#include <QAction>
+#include <QLabel>
+#include <QApplication>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QTest>
+
+#include <memory>
+
+using Kind = RecordingFeedback::Kind;
+
+namespace {
+
+const QString MsgDone = QStringLiteral("This exercise has been accomplished. If you want to "
+                                       "restart it, click on the \"Restart\" button.");
+
+Exercise exerciseNamed(const QString& name)
+{
+    static const QStringList names{"1a", "1b", "2", "3a", "3b", "4", "5", "6"};
+    return Exercise(names.indexOf(name));
+}
+
+int gapTextNumber(Exercise exercise)
+{
+    return exercise == Exercise::Ex2 ? 2 : exercise == Exercise::Ex5 ? 5 : 6;
+}
+
+QString describedAs(QWidget* box)
+{
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(box);
+    return accessible ? accessible->text(QAccessible::Description) : QStringLiteral("(none)");
+}
+
+// What the learner can take back in the box: Ctrl+Z, and the Undo of the box's own menu.
+void checkNothingToUndo(QLineEdit* box)
+{
+    const QString shown = box->text();
+    const std::unique_ptr<QMenu> menu(box->createStandardContextMenu());
+    QAction* undo = nullptr;
+    for (QAction* action : menu->actions()) {
+        if (action->text().startsWith(QStringLiteral("&Undo")))
+            undo = action;
+    }
+    QVERIFY2(undo, "the box's menu has no Undo");
+    QVERIFY2(!undo->isEnabled(), qPrintable(box->objectName() + QStringLiteral(" offers Undo")));
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(box->text(), shown);
+}
+
+// Solves every gap of the text from its key table, as a learner does, and restarts it.
+void solveAndRestart(TestProgram& lumex, GapTextWindow* window, int exercise,
+                     const GapKeyTable& table)
+{
+    QVERIFY(!table.keys.isEmpty());
+    click(window, "Command1");
+    for (int answered = 0;
+         answered < window->gapCount() && window->gaps().phase() == GapText::Phase::Running;
+         ++answered) {
+        answerFocusedGap(window, exercise, table.keys.at(focusedGap(window)));
+        if (QTest::currentTestFailed())
+            return;
+    }
+    QCOMPARE(lumex.feedback.count(Kind::Warning), 1);
+    QCOMPARE(lumex.feedback.events.last().text, MsgDone);
+    click(window, "Command1");
+    QCOMPARE(widget<QPushButton>(window, "Command1")->text(), QStringLiteral("&Restart"));
+    QCOMPARE(gapBox(window, 0)->text(), table.written.at(0));
+}
+
+} // namespace
+
+// Every answer box of the eight exercises as a learner and a screen reader meet it: keys with Alt,
+// what Undo can bring back after the program changed the box, and what the box says it answers.
+class AnswerBoxesTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void altKeysNeverType_data();
+    void altKeysNeverType();
+    void programTextLeavesNothingToUndo_data();
+    void programTextLeavesNothingToUndo();
+    void drillBoxesDescribeTheShownItem();
+    void gapBoxesDescribeTheirLine_data();
+    void gapBoxesDescribeTheirLine();
+    void personChangeRedescribesTheGaps();
+};
+
+void AnswerBoxesTest::initTestCase()
+{
+    QApplication::setQuitOnLastWindowClosed(false);
+}
+
+void AnswerBoxesTest::altKeysNeverType_data()
+{
+    QTest::addColumn<QString>("exercise");
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<bool>("started");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<QString>("typed");
+    const int alt = Qt::AltModifier;
+    // The access key of the window's own, disabled go-to button.
+    QTest::newRow("2: Alt+2 in a gap") << "2" << "Text1(0)" << true << int(Qt::Key_2) << alt << "";
+    // Next and Solution are disabled before Start.
+    QTest::newRow("2: Alt+N before Start") << "2" << "Text1(0)" << false << int(Qt::Key_N) << alt
+                                          << "";
+    QTest::newRow("5: Alt+U before Start") << "5" << "Text1(3)" << false << int(Qt::Key_U) << alt
+                                          << "";
+    QTest::newRow("2: Alt+X in Text2") << "2" << "Text2" << true << int(Qt::Key_X) << alt << "";
+    QTest::newRow("6: Alt+X in a piece of the text") << "6" << "Text2(0)" << true << int(Qt::Key_X)
+                                                    << alt << "";
+    // An apostrophe with Alt would be an á without the rule.
+    QTest::newRow("1a: Alt+' in the suffix box") << "1a" << "Text2" << true
+                                                 << int(Qt::Key_Apostrophe) << alt << "";
+    QTest::newRow("4: Alt+4 in the answer box") << "4" << "Text2" << true << int(Qt::Key_4) << alt
+                                               << "";
+    // AltGr arrives as Ctrl+Alt on some layouts, and types.
+    QTest::newRow("3b: AltGr+@ types") << "3b" << "Text2" << true << int(Qt::Key_At)
+                                       << int(Qt::ControlModifier | Qt::AltModifier) << "@";
+}
+
+void AnswerBoxesTest::altKeysNeverType()
+{
+    QFETCH(QString, exercise);
+    QFETCH(QString, box);
+    QFETCH(bool, started);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(QString, typed);
+    TestProgram lumex;
+    ExerciseWindow* window = lumex.openFromChooser(exerciseNamed(exercise));
+    QVERIFY(window && QTest::qWaitForWindowActive(window));
+    if (started)
+        click(window, "Command1");
+    auto* answerBox = widget<QLineEdit>(window, qPrintable(box));
+    QTest::mouseClick(answerBox, Qt::LeftButton);
+    QCOMPARE(window->focusWidget(), answerBox);
+    const QString before = answerBox->text();
+    answerBox->end(false);
+
+    // The key codes of these keys are their Latin-1 characters.
+    QTest::keyClick(answerBox, QChar(key).toLower().toLatin1(), Qt::KeyboardModifiers(modifiers));
+
+    QCOMPARE(answerBox->text(), before + typed);
+    QCOMPARE(lumex.program.exerciseWindow(), window);
+    QCOMPARE(lumex.feedback.events, QList<RecordingFeedback::Event>{});
+}
+
+void AnswerBoxesTest::programTextLeavesNothingToUndo_data()
+{
+    QTest::addColumn<QString>("exercise");
+    for (const char* exercise : {"1a", "1b", "3a", "3b", "4", "2", "5", "6"})
+        QTest::newRow(exercise) << exercise;
+}
+
+void AnswerBoxesTest::programTextLeavesNothingToUndo()
+{
+    QFETCH(QString, exercise);
+    TestProgram lumex;
+    ExerciseWindow* window = lumex.openFromChooser(exerciseNamed(exercise));
+    QVERIFY(window && QTest::qWaitForWindowActive(window));
+
+    if (auto* drill = qobject_cast<WordDrillWindow*>(window)) {
+        // A right answer: the next word comes into the word box, the suffix box empties.
+        click(window, "Command1");
+        const QString first = widget<QLineEdit>(window, "Text1")->text();
+        typeAnswer(drill, answerOnScreen(drill));
+        QCOMPARE(drill->drill().solvedCount(), 1);
+        QCOMPARE(widget<QLineEdit>(window, "Text2")->text(), QString());
+        QVERIFY(widget<QLineEdit>(window, "Text1")->text() != first);
+        for (const char* box : {"Text1", "Text2"}) {
+            checkNothingToUndo(widget<QLineEdit>(window, box));
+            if (QTest::currentTestFailed())
+                return;
+        }
+    } else if (auto* drill = qobject_cast<SentenceDrillWindow*>(window)) {
+        click(window, "Command1");
+        typeSentence(drill, keyOnScreen(drill));
+        QCOMPARE(widget<QLineEdit>(window, "Text2")->text(), QString());
+        checkNothingToUndo(widget<QLineEdit>(window, "Text2"));
+    } else {
+        auto* text = qobject_cast<GapTextWindow*>(window);
+        QVERIFY(text);
+        const int number = gapTextNumber(exerciseNamed(exercise));
+        const GapKeyTable table = readGapKeys(number, QStringLiteral("Karin"));
+        solveAndRestart(lumex, text, number, table);
+        if (QTest::currentTestFailed())
+            return;
+        for (int gap = 0; gap < text->gapCount() && !QTest::currentTestFailed(); ++gap)
+            checkNothingToUndo(gapBox(window, gap));
+        if (exercise == u"2" && !QTest::currentTestFailed())
+            checkNothingToUndo(widget<QLineEdit>(window, "Text2"));
+        if (QTest::currentTestFailed())
+            return;
+        // Enter on gap 0 judges what Restart left there, not the last pass's answer.
+        QTest::mouseClick(gapBox(window, 0), Qt::LeftButton);
+        QTest::keyClick(gapBox(window, 0), Qt::Key_Z, Qt::ControlModifier);
+        pressEnter(gapBox(window, 0));
+        QCOMPARE(text->gaps().RightGaps(), table.written.at(0) == table.keys.at(0) ? 1 : 0);
+    }
+}
+
+void AnswerBoxesTest::drillBoxesDescribeTheShownItem()
+{
+    TestProgram lumex;
+    WordDrillWindow* words = lumex.openWordDrill(Exercise::Ex3a);
+    QVERIFY(words);
+    click(words, "Command1");
+    for (int answer = 0; answer < 2; ++answer) {
+        const QString word = widget<QLineEdit>(words, "Text1")->text();
+        QVERIFY(!word.isEmpty());
+        QCOMPARE(describedAs(widget<QLineEdit>(words, "Text2")), word);
+        typeAnswer(words, answerOnScreen(words));
+    }
+
+    click(words, "Command15");
+    auto* sentences = qobject_cast<SentenceDrillWindow*>(lumex.program.exerciseWindow());
+    QVERIFY(sentences);
+    click(sentences, "Command1");
+    for (int answer = 0; answer < 2; ++answer) {
+        const QString sentence = widget<QLabel>(sentences, "Label3")->text();
+        QVERIFY(!sentence.isEmpty());
+        QCOMPARE(describedAs(widget<QLineEdit>(sentences, "Text2")), sentence);
+        typeSentence(sentences, keyOnScreen(sentences));
+    }
+}
+
+void AnswerBoxesTest::gapBoxesDescribeTheirLine_data()
+{
+    QTest::addColumn<int>("exercise");
+    QTest::addColumn<int>("gap");
+    QTest::addColumn<QString>("line");
+    const QList<QStringList> rows = readTableFile(QFINDTESTDATA("gap_lines.tsv"), 3);
+    QVERIFY(!rows.isEmpty());
+    for (const QStringList& row : rows) {
+        QTest::addRow("%s/%s", qPrintable(row.at(0)), qPrintable(row.at(1)))
+            << row.at(0).toInt() << row.at(1).toInt() << row.at(2);
+    }
+}
+
+void AnswerBoxesTest::gapBoxesDescribeTheirLine()
+{
+    QFETCH(int, exercise);
+    QFETCH(int, gap);
+    QFETCH(QString, line);
+    TestProgram lumex;
+    auto* window = qobject_cast<GapTextWindow*>(
+        lumex.openFromChooser(exercise == 2 ? Exercise::Ex2 : Exercise::Ex5));
+    QVERIFY(window && QTest::qWaitForWindowActive(window));
+    QCOMPARE(describedAs(gapBox(window, gap)), line);
+
+    // A solved gap beside it reads as its answer.
+    const GapKeyTable table = readGapKeys(exercise);
+    const int neighbour = gap == 0 ? 1 : gap - 1;
+    click(window, "Command1");
+    answerGap(window, exercise, neighbour, table.keys.at(neighbour));
+    QVERIFY(window->gaps().isSolved(neighbour));
+    QVERIFY2(describedAs(gapBox(window, gap)).contains(table.keys.at(neighbour)),
+             qPrintable(describedAs(gapBox(window, gap))));
+}
+
+void AnswerBoxesTest::personChangeRedescribesTheGaps()
+{
+    const QList<PersonWords> persons = readPersonWords();
+    QVERIFY(persons.size() > 2);
+    TestProgram lumex;
+    auto* window = qobject_cast<GapTextWindow*>(lumex.openFromChooser(Exercise::Ex6));
+    QVERIFY(window && QTest::qWaitForWindowActive(window));
+    for (const PersonWords& person : {persons.at(0), persons.at(2)}) {
+        choosePerson(window, person.item);
+        // Gap 1 stands after "Ő nem diák" (or the person's words), before ", hanem".
+        const QString line = QStringLiteral("%1 %2%3…, hanem")
+                                 .arg(person.subject, person.girl, person.notStudent)
+                                 .simplified();
+        QCOMPARE(describedAs(gapBox(window, 1)), line);
+    }
+}
+
+QTEST_MAIN(AnswerBoxesTest)
+#include "tst_answerboxes.moc"
