@@ -6,6 +6,8 @@ packages=(qt6-base-dev qt6-svg-dev libqt6svg6 fonts-liberation2 xvfb xauth openb
           desktop-file-utils appstream dpkg-dev file)
 # The test that starts the built program lists and closes its windows through the window manager.
 packages+=(wmctrl)
+# The desktop tests click and type through the X server, where the window manager sees it.
+packages+=(xdotool)
 # The start-up benchmark runs Lumex and a bare Qt window on one session bus.
 packages+=(dbus-daemon)
 

@@ -7,6 +7,9 @@
 #include "app/Program.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QThread>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -84,6 +87,80 @@ double shareSeenOnScreen(QMessageBox* box)
     return double(same) / double(own.width() * own.height());
 }
 
+// A click of the real mouse on the screen, through the X server, as the window manager sees it.
+void clickOnScreen(QWidget* widget)
+{
+    const QPoint place = widget->mapToGlobal(widget->rect().center());
+    const int status = QProcess::execute(
+        QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QString::number(place.x()),
+                                    QString::number(place.y()), QStringLiteral("click"),
+                                    QStringLiteral("1")});
+    QCOMPARE(status, 0);
+}
+
+bool minimised(QWidget* window)
+{
+    return window->isMinimized() || !window->windowHandle()->isExposed();
+}
+
+bool inFront(QWidget* window)
+{
+    return !window->isMinimized() && window->windowHandle()->isExposed()
+           && QApplication::activeWindow() == window;
+}
+
+// Whether a window left the screen while watched, however briefly: with the message brought back
+// as soon as another window of the program gets the focus, it may never be seen minimised.
+class LeftTheScreenWatch : public QObject {
+public:
+    explicit LeftTheScreenWatch(QWidget* window)
+        : window_(window->windowHandle())
+    {
+        window_->installEventFilter(this);
+    }
+    bool seen() const { return seen_; }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Expose && !window_->isExposed())
+            seen_ = true;
+        return false;
+    }
+
+private:
+    QWindow* window_;
+    bool seen_ = false;
+};
+
+// When an event of one kind first reaches an object, on a clock started with the watch.
+class FirstEventClock : public QObject {
+public:
+    FirstEventClock(QObject* watched, QEvent::Type type)
+        : type_(type)
+    {
+        clock_.start();
+        watched->installEventFilter(this);
+    }
+    qint64 at() const { return at_; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == type_ && at_ < 0) {
+            const auto* window = qobject_cast<QWindow*>(watched);
+            if (!window || window->isExposed())
+                at_ = clock_.elapsed();
+        }
+        return false;
+    }
+
+private:
+    QEvent::Type type_;
+    QElapsedTimer clock_;
+    qint64 at_ = -1;
+};
+
 int distanceFromScreenCentre(QWidget* window)
 {
     return (window->frameGeometry().center() - window->screen()->geometry().center())
@@ -106,6 +183,10 @@ private slots:
     void closeRequestEndsTheSplashEarly();
     void backgroundFillsTheAvailableArea();
     void windowsAreCentredWithTheirFrames();
+    void minimisedMessageComesBackWhenTheLearnerTurnsToAWindow_data();
+    void minimisedMessageComesBackWhenTheLearnerTurnsToAWindow();
+    void minimisedWindowComesBackWhenBroughtForward();
+    void splashTimeCountsFromItsShowing();
 };
 
 void DesktopTest::initTestCase()
@@ -255,6 +336,104 @@ void DesktopTest::windowsAreCentredWithTheirFrames()
     centredWithFrame(lumex.program.about());
     click(chooser, "AniPushButton3");
     centredWithFrame(lumex.program.exerciseWindow());
+}
+
+void DesktopTest::minimisedMessageComesBackWhenTheLearnerTurnsToAWindow_data()
+{
+    QTest::addColumn<bool>("fromSplash");
+    QTest::newRow("About") << false;
+    QTest::newRow("splash") << true;
+}
+
+void DesktopTest::minimisedMessageComesBackWhenTheLearnerTurnsToAWindow()
+{
+    REQUIRE_WINDOW_MANAGER();
+    QFETCH(bool, fromSplash);
+    DesktopProgram lumex;
+    if (fromSplash) {
+        lumex.program.start();
+    } else {
+        lumex.startToChooser();
+        lumex.program.showAbout();
+    }
+    QPointer<AboutWindow> about = lumex.program.about();
+    QVERIFY(QTest::qWaitForWindowExposed(about));
+
+    bool minimisedFirst = false;
+    bool cameBack = false;
+    bool aboutCameBack = false;
+    whenMessageShown(this, [&](QMessageBox* box) {
+        // From the splash, its time runs out under the message: the chooser opens behind it and
+        // the splash closes.
+        QVERIFY(QTest::qWaitFor([&] { return lumex.program.chooser(); }, 5000));
+        ChooserWindow* chooser = lumex.program.chooser();
+        QVERIFY(QTest::qWaitForWindowExposed(chooser));
+        QVERIFY(QTest::qWaitFor([box] { return inFront(box); }, 5000));
+        // The window manager's minimise button. The window manager may give the focus to
+        // another window of the program at once, which brings the message straight back.
+        const LeftTheScreenWatch watch(box);
+        box->windowHandle()->showMinimized();
+        minimisedFirst = QTest::qWaitFor([&] { return box->isMinimized() || watch.seen(); }, 5000);
+        clickOnScreen(widget<QWidget>(chooser, "Panel3D1"));
+        cameBack = QTest::qWaitFor([box] { return inFront(box); }, 5000);
+        aboutCameBack = !about || about->isHidden() || !about->isMinimized();
+    });
+    QTest::mouseClick(widget<QWidget>(about, "Image2"), Qt::LeftButton);
+
+    QVERIFY2(minimisedFirst, "the window manager did not minimise the message");
+    QVERIFY2(cameBack, "the message stayed away while the chooser ignored the learner");
+    QVERIFY(aboutCameBack);
+    // The chooser takes the learner's clicks again.
+    ChooserWindow* chooser = lumex.program.chooser();
+    QVERIFY(QTest::qWaitForWindowActive(chooser) || QTest::qWaitForWindowActive(about));
+    click(chooser, "AniPushButton2");
+    QVERIFY(lumex.program.exerciseWindow());
+}
+
+void DesktopTest::minimisedWindowComesBackWhenBroughtForward()
+{
+    REQUIRE_WINDOW_MANAGER();
+    DesktopProgram lumex;
+    ChooserWindow* chooser = lumex.startToChooser();
+    QVERIFY(QTest::qWaitForWindowActive(chooser));
+
+    // Help > About again finds About minimised.
+    lumex.program.showAbout();
+    AboutWindow* about = lumex.program.about();
+    QVERIFY(QTest::qWaitForWindowActive(about));
+    about->showMinimized();
+    QTRY_VERIFY_WITH_TIMEOUT(minimised(about), 5000);
+    chooseMenu(chooser, "mnuabout");
+    QCOMPARE(lumex.program.about(), about);
+    QTRY_VERIFY_WITH_TIMEOUT(inFront(about), 5000);
+    click(about, "Command1");
+
+    // The background, minimised by the learner, comes back maximised when the chooser reopens.
+    click(chooser, "AniPushButton5");
+    ExerciseWindow* exercise = lumex.program.exerciseWindow();
+    QVERIFY(QTest::qWaitForWindowActive(exercise));
+    BackgroundWindow* background = lumex.program.background();
+    background->showMinimized();
+    QTRY_VERIFY_WITH_TIMEOUT(minimised(background), 5000);
+    click(exercise, "Command3");
+    QTRY_VERIFY_WITH_TIMEOUT(!minimised(background), 5000);
+    QVERIFY(background->isMaximized());
+    QTRY_VERIFY_WITH_TIMEOUT(inFront(lumex.program.chooser()), 5000);
+}
+
+void DesktopTest::splashTimeCountsFromItsShowing()
+{
+    DesktopProgram lumex;
+    lumex.program.start();
+    AboutWindow* splash = lumex.program.about();
+    const FirstEventClock shown(splash->windowHandle(), QEvent::Expose);
+    const FirstEventClock gone(splash, QEvent::Hide);
+    // A busy machine: the window system gets to the window only half a second later.
+    QThread::msleep(500);
+    QTRY_VERIFY_WITH_TIMEOUT(gone.at() >= 0, 10000);
+    QVERIFY(shown.at() >= 0);
+    QVERIFY2(gone.at() - shown.at() >= 800,
+             qPrintable(QStringLiteral("the splash was on screen %1 ms").arg(gone.at() - shown.at())));
 }
 
 QTEST_MAIN(DesktopTest)
