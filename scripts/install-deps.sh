@@ -8,6 +8,8 @@ packages=(qt6-base-dev qt6-svg-dev libqt6svg6 fonts-liberation2 xvfb xauth openb
 packages+=(wmctrl)
 # The start-up benchmark runs Lumex and a bare Qt window on one session bus.
 packages+=(dbus-daemon)
+# A Wayland session in the tests: a headless compositor with XWayland, and Qt's Wayland platform.
+packages+=(weston xwayland qt6-wayland)
 
 missing=()
 for package in "${packages[@]}"; do
