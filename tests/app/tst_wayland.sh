@@ -17,24 +17,26 @@ socket=lumex-test-$$
 weston_pid=
 lumex_pid=
 
-# Asks a process to end, waits for it, and kills what is left of its group (weston's own session:
-# XWayland and weston's helpers, which weston ends and reaps itself when it can).
+# Asks a process to end, waits for it, and kills it if it lingers; with "group", also what is left
+# of its process group (weston's session: XWayland and weston's helpers, which weston itself ends).
 stop() {
-  local pid=$1
+  local pid=$1 targets=("$1")
+  [ "${2:-}" = group ] && targets+=("-$1")
   kill -TERM "$pid" 2>/dev/null || true
   for _ in $(seq 50); do
     kill -0 "$pid" 2>/dev/null || break
     sleep 0.1
   done
-  kill -KILL -- "-$pid" "$pid" 2>/dev/null || true
+  kill -KILL -- "${targets[@]}" 2>/dev/null || true
   wait "$pid" 2>/dev/null || true
 }
 cleanup() {
   [ -z "$lumex_pid" ] || stop "$lumex_pid"
-  [ -z "$weston_pid" ] || stop "$weston_pid"
+  [ -z "$weston_pid" ] || stop "$weston_pid" group
   rm -rf "$runtime"
 }
 trap cleanup EXIT
+trap "exit 1" INT TERM HUP
 
 # A session of its own, so that weston and everything it launches end together.
 XDG_RUNTIME_DIR=$runtime setsid weston --backend=headless-backend.so --xwayland \
