@@ -10,6 +10,8 @@ packages+=(wmctrl)
 packages+=(xdotool)
 # The start-up benchmark runs Lumex and a bare Qt window on one session bus.
 packages+=(dbus-daemon)
+# A Wayland session in the tests: a headless compositor with XWayland, and Qt's Wayland platform.
+packages+=(weston xwayland qt6-wayland)
 
 missing=()
 for package in "${packages[@]}"; do

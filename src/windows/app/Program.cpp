@@ -9,6 +9,7 @@
 #include "ExerciseWindow.h"
 #include "HandlerGuard.h"
 #include "SharedPaletteStyle.h"
+#include "WaylandStacking.h"
 #include "WindowDesign.h"
 
 namespace {
@@ -85,8 +86,10 @@ void Program::showBackground()
 void Program::openChooser(QWidget* current)
 {
     showBackground();
-    if (!isOpen(chooser_))
+    if (!isOpen(chooser_)) {
         chooser_ = new ChooserWindow(*this);
+        keepInFrontOf(chooser_, background_);
+    }
     chooser_->open();
     closeWindow(current);
 }
@@ -100,6 +103,7 @@ void Program::openExercise(Exercise exercise, QWidget* current)
     if (const std::optional<int> variant = WordDrillVariant(exercise))
         values_.ExerciseVariant = *variant;
     ExerciseWindow* window = createExerciseWindow(exercise, *this);
+    keepInFrontOf(window, background_);
     window->open();
     exercise_ = window;
     closeWindow(current);
@@ -109,6 +113,7 @@ void Program::showAbout()
 {
     if (!isOpen(about_)) {
         about_ = new AboutWindow(*this);
+        keepInFrontOf(about_, background_);
         about_->open();
     } else {
         bringForward(about_);

@@ -1,5 +1,6 @@
 #include "FirstShownReport.h"
 #include "MessageBoxFeedback.h"
+#include "PlatformChoice.h"
 #include "Program.h"
 
 #include <QApplication>
@@ -8,6 +9,7 @@
 
 int main(int argc, char* argv[])
 {
+    choosePlatform();
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Lumex"));
     QApplication::setDesktopFileName(QStringLiteral("lumex"));
