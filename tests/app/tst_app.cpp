@@ -117,6 +117,8 @@ class AppTest : public QObject {
 
 private slots:
     void initTestCase();
+    void designColoursAreFlat_data();
+    void designColoursAreFlat();
 
     void startsWithTheSplashThenTheChooser();
     void chooserShowsEveryRow_data();
@@ -901,6 +903,43 @@ void AppTest::messagesAreReadAsAlerts()
         ? QStringList{"AlertMessage", "Check", "Wrong answer."}
         : QStringList{"AlertMessage", "Done", "Well done."};
     QCOMPARE(seen, expected);
+}
+
+void AppTest::designColoursAreFlat_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QColor>("colour");
+    QTest::newRow("chooser button") << "alap" << "AniButton1" << QColor(0xE0E0E0);
+    QTest::newRow("About's OK") << "sobre" << "Command1" << QColor(0xC0C0C0);
+    QTest::newRow("gyak6 person list") << "gyak6" << "Karin" << QColor(0x00FF00);
+}
+
+void AppTest::designColoursAreFlat()
+{
+    QFETCH(QString, window);
+    QFETCH(QString, control);
+    QFETCH(QColor, colour);
+    TestProgram lumex;
+    ChooserWindow* chooser = lumex.startToChooser();
+    QWidget* shown = chooser;
+    if (window == u"sobre") {
+        lumex.program.showAbout();
+        shown = lumex.program.about();
+    } else if (window == u"gyak6") {
+        shown = lumex.openFromChooser(Exercise::Ex6);
+    }
+    QVERIFY(QTest::qWaitForWindowExposed(shown));
+    auto* face = widget<QWidget>(shown, qPrintable(control));
+    const QImage picture = face->grab().toImage();
+    const qreal ratio = picture.devicePixelRatio();
+    // Down the left side of the face, clear of the outline, the text and the picture.
+    for (const int y : {4, face->height() / 2, face->height() - 5}) {
+        const QColor seen = picture.pixelColor(QPoint(4, y) * ratio);
+        QVERIFY2(seen == colour, qPrintable(QStringLiteral("%1 at y %2, not %3")
+                                                .arg(seen.name(), QString::number(y),
+                                                     colour.name())));
+    }
 }
 
 QTEST_MAIN(AppTest)
