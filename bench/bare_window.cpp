@@ -1,6 +1,6 @@
 // The floor of the start-up benchmark: a Qt Widgets program that shows one empty window.
 
-#include "FirstShownReport.h"
+#include "ui/program/FirstShownReport.h"
 
 #include <QApplication>
 #include <QWidget>

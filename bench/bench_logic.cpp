@@ -2,16 +2,16 @@
 // standard set of each drill, the draw of the last pending item of 1a's extended set, the key
 // mapping over a long paste and the tidying of a long sentence.
 
-#include "drills/PendingDraw.h"
-#include "drills/SentenceDrill.h"
-#include "drills/WordDrill.h"
-#include "drills/WordExercises.h"
-#include "gaptexts/PersonGapText.h"
-#include "gaptexts/PluralGapText.h"
-#include "gaptexts/SuffixGapText.h"
-#include "input/HungarianKeys.h"
-#include "input/SentenceTidying.h"
-#include "lesson/ProgramValues.h"
+#include "logic/drills/PendingDraw.h"
+#include "logic/drills/SentenceDrill.h"
+#include "logic/drills/WordDrill.h"
+#include "logic/drills/WordExercises.h"
+#include "logic/gaptexts/PersonGapText.h"
+#include "logic/gaptexts/PluralGapText.h"
+#include "logic/gaptexts/SuffixGapText.h"
+#include "logic/input/HungarianKeys.h"
+#include "logic/input/SentenceTidying.h"
+#include "logic/lesson/ProgramValues.h"
 
 #include <benchmark/benchmark.h>
 
@@ -47,17 +47,15 @@ void judgeASentence(benchmark::State& state)
 }
 BENCHMARK(judgeASentence);
 
+// The window hands every gap text Text2's words; only exercise 2 reads them.
 template <typename Text>
 void judgeAGap(benchmark::State& state)
 {
-    Text text;
+    Text exercise;
+    GapExercise& text = exercise;
     text.Start();
-    for (auto _ : state) {
-        if constexpr (std::is_same_v<Text, PluralGapText>)
-            benchmark::DoNotOptimize(text.Next(QStringLiteral("x"), PluralGapText::Text2Start()));
-        else
-            benchmark::DoNotOptimize(text.Next(QStringLiteral("x")));
-    }
+    for (auto _ : state)
+        benchmark::DoNotOptimize(text.Next(QStringLiteral("x"), PluralGapText::Text2Start()));
 }
 BENCHMARK(judgeAGap<PluralGapText>)->Name("judgeAGap/2");
 BENCHMARK(judgeAGap<SuffixGapText>)->Name("judgeAGap/5");
@@ -110,15 +108,13 @@ void playAWholeGapText(benchmark::State& state)
 {
     int answers = 0;
     for (auto _ : state) {
-        Text text;
+        Text exercise;
+        GapExercise& text = exercise;
         text.Start();
         for (int gap = 0; gap < text.gaps().gapCount(); ++gap) {
             const QString key = text.gaps().SolutionKey();
             // The last gap of exercise 2 reads "nem drágák" together with Text2.
-            if constexpr (std::is_same_v<Text, PluralGapText>)
-                text.Next(key, QStringLiteral("nem drágá"));
-            else
-                text.Next(key);
+            text.Next(key, QStringLiteral("nem drágá"));
             ++answers;
         }
         if (text.gaps().phase() != GapText::Phase::Accomplished)

@@ -3,12 +3,12 @@
 // every iteration, so both see the same machine. And a wrong answer judged through each exercise
 // window: the click on "&Next" up to the repainted window.
 
-#include "app/AboutWindow.h"
-#include "app/BackgroundWindow.h"
-#include "app/ChooserWindow.h"
-#include "app/ExerciseWindow.h"
-#include "app/Feedback.h"
-#include "app/Program.h"
+#include "ui/program/AboutWindow.h"
+#include "ui/program/BackgroundWindow.h"
+#include "ui/program/ChooserWindow.h"
+#include "ui/frame/ExerciseWindow.h"
+#include "ui/program/Feedback.h"
+#include "ui/program/Program.h"
 
 #include <QApplication>
 #include <QLineEdit>

@@ -5,9 +5,9 @@
 #include "TableFile.h"
 #include "TestProgram.h"
 #include "WordDrillActions.h"
-#include "drills/SentenceDrillWindow.h"
-#include "drills/WordDrillWindow.h"
-#include "gaptexts/GapTextWindow.h"
+#include "ui/drills/SentenceDrillWindow.h"
+#include "ui/drills/WordDrillWindow.h"
+#include "ui/gaptexts/GapTextWindow.h"
 
 #include <QAccessible>
 #include <QAction>

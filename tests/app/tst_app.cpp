@@ -4,12 +4,12 @@
 #include "TextFit.h"
 #include "SentenceDrillActions.h"
 #include "WordDrillActions.h"
-#include "app/AboutWindow.h"
-#include "app/BackgroundWindow.h"
-#include "app/ChooserWindow.h"
-#include "app/MessageBoxFeedback.h"
-#include "drills/SentenceDrillWindow.h"
-#include "drills/WordDrillWindow.h"
+#include "ui/program/AboutWindow.h"
+#include "ui/program/BackgroundWindow.h"
+#include "ui/program/ChooserWindow.h"
+#include "ui/program/MessageBoxFeedback.h"
+#include "ui/drills/SentenceDrillWindow.h"
+#include "ui/drills/WordDrillWindow.h"
 
 #include <QAccessible>
 #include <QAction>

@@ -1,8 +1,8 @@
 #include "LearnerActions.h"
 #include "TestProgram.h"
-#include "app/AboutWindow.h"
-#include "app/ChooserWindow.h"
-#include "app/ExerciseWindow.h"
+#include "ui/program/AboutWindow.h"
+#include "ui/program/ChooserWindow.h"
+#include "ui/frame/ExerciseWindow.h"
 
 #include <QApplication>
 #include <QPushButton>

@@ -1,10 +1,10 @@
 #include "LearnerActions.h"
-#include "app/AboutWindow.h"
-#include "app/BackgroundWindow.h"
-#include "app/ChooserWindow.h"
-#include "app/ExerciseWindow.h"
-#include "app/MessageBoxFeedback.h"
-#include "app/Program.h"
+#include "ui/program/AboutWindow.h"
+#include "ui/program/BackgroundWindow.h"
+#include "ui/program/ChooserWindow.h"
+#include "ui/frame/ExerciseWindow.h"
+#include "ui/program/MessageBoxFeedback.h"
+#include "ui/program/Program.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -1,9 +1,9 @@
 #include "LearnerActions.h"
 #include "TestProgram.h"
-#include "app/AboutWindow.h"
-#include "app/BackgroundWindow.h"
-#include "app/ChooserWindow.h"
-#include "app/ExerciseWindow.h"
+#include "ui/program/AboutWindow.h"
+#include "ui/program/BackgroundWindow.h"
+#include "ui/program/ChooserWindow.h"
+#include "ui/frame/ExerciseWindow.h"
 
 #include <QGuiApplication>
 #include <QTest>

@@ -9,12 +9,13 @@
 #include "TestProgram.h"
 #include "WordDrillActions.h"
 #include "WordItemFile.h"
-#include "app/AboutWindow.h"
-#include "app/BackgroundWindow.h"
-#include "app/ChooserWindow.h"
-#include "drills/SentenceDrillWindow.h"
-#include "drills/WordDrillWindow.h"
-#include "gaptexts/GapTextWindow.h"
+#include "ui/program/AboutWindow.h"
+#include "ui/program/BackgroundWindow.h"
+#include "ui/program/ChooserWindow.h"
+#include "ui/drills/SentenceDrillWindow.h"
+#include "ui/drills/WordDrillWindow.h"
+#include "ui/frame/ExerciseTable.h"
+#include "ui/gaptexts/GapTextWindow.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -66,15 +67,18 @@ QString describe(const QWidget* control)
 
 QString keyOfGap(const GapTextWindow* window, int gap)
 {
-    static const GapKeyTable ex2 = readGapKeys(2);
-    static const GapKeyTable ex5 = readGapKeys(5);
-    const QString name = window->objectName();
-    if (name == u"gyak2")
-        return ex2.keys.value(gap);
-    if (name == u"gyak5")
-        return ex5.keys.value(gap);
-    const auto* person = window->findChild<QComboBox*>(QStringLiteral("Karin"));
-    return readGapKeys(6, person ? person->currentText() : QString()).keys.value(gap);
+    // A gap-text window runs one exercise; its number names the key table.
+    int exercise = 0;
+    for (const ExerciseRow& row : Exercises) {
+        if (window->objectName() == QLatin1String(ExerciseWindowNames[std::size_t(row.window)]))
+            exercise = GoToCaption(row.exercise).remove(u'&').toInt();
+    }
+    if (exercise == 0)
+        qFatal("no key table for the gap text %s", qPrintable(window->objectName()));
+    QString person;
+    if (const auto* list = window->findChild<QComboBox*>(QStringLiteral("Karin")))
+        person = list->currentText();
+    return readGapKeys(exercise, person).keys.value(gap);
 }
 
 // Replaces what the box holds by the text, typed on an English keyboard, and presses Enter.

@@ -1,6 +1,6 @@
 #include "PictureSharpness.h"
 
-#include "app/SvgPicture.h"
+#include "ui/widgets/SvgPicture.h"
 
 #include <QAbstractButton>
 #include <QPainter>

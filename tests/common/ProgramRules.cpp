@@ -1,11 +1,11 @@
 #include "ProgramRules.h"
 
 #include "TestProgram.h"
-#include "app/AboutWindow.h"
-#include "app/ChooserWindow.h"
-#include "drills/SentenceDrillWindow.h"
-#include "drills/WordDrillWindow.h"
-#include "gaptexts/GapTextWindow.h"
+#include "ui/program/AboutWindow.h"
+#include "ui/program/ChooserWindow.h"
+#include "ui/drills/SentenceDrillWindow.h"
+#include "ui/drills/WordDrillWindow.h"
+#include "ui/gaptexts/GapTextWindow.h"
 
 #include <QApplication>
 #include <QHash>

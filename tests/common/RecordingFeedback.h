@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/Feedback.h"
+#include "ui/program/Feedback.h"
 
 #include <QList>
 #include <QPointer>

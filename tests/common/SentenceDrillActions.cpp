@@ -2,7 +2,7 @@
 
 #include "LearnerActions.h"
 #include "SentenceItemFile.h"
-#include "drills/SentenceDrillWindow.h"
+#include "ui/drills/SentenceDrillWindow.h"
 
 #include <QLabel>
 #include <QLineEdit>

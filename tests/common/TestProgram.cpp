@@ -1,10 +1,10 @@
 #include "TestProgram.h"
 
 #include "LearnerActions.h"
-#include "app/AboutWindow.h"
-#include "app/ChooserWindow.h"
-#include "drills/SentenceDrillWindow.h"
-#include "drills/WordDrillWindow.h"
+#include "ui/program/AboutWindow.h"
+#include "ui/program/ChooserWindow.h"
+#include "ui/drills/SentenceDrillWindow.h"
+#include "ui/drills/WordDrillWindow.h"
 
 #include <QPushButton>
 #include <QTest>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "RecordingFeedback.h"
-#include "app/Program.h"
+#include "ui/program/Program.h"
 
 #include <QRandomGenerator>
 

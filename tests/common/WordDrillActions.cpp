@@ -2,7 +2,7 @@
 
 #include "LearnerActions.h"
 #include "WordItemFile.h"
-#include "drills/WordDrillWindow.h"
+#include "ui/drills/WordDrillWindow.h"
 
 #include <QLineEdit>
 #include <QTest>

@@ -1,7 +1,7 @@
 #include "SentenceItemFile.h"
-#include "lesson/ProgramValues.h"
-#include "drills/SentenceDrill.h"
-#include "drills/SentenceItems.h"
+#include "logic/lesson/ProgramValues.h"
+#include "logic/drills/SentenceDrill.h"
+#include "logic/drills/SentenceItems.h"
 
 #include <QSet>
 #include <QTest>

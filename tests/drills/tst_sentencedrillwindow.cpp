@@ -2,9 +2,9 @@
 #include "SentenceDrillActions.h"
 #include "SentenceItemFile.h"
 #include "TestProgram.h"
-#include "app/ChooserWindow.h"
-#include "drills/SentenceDrillWindow.h"
-#include "drills/WordDrillWindow.h"
+#include "ui/program/ChooserWindow.h"
+#include "ui/drills/SentenceDrillWindow.h"
+#include "ui/drills/WordDrillWindow.h"
 
 #include <QApplication>
 #include <QLabel>

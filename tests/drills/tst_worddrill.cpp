@@ -1,5 +1,5 @@
 #include "WordItemFile.h"
-#include "drills/WordDrill.h"
+#include "logic/drills/WordDrill.h"
 
 #include <QTest>
 

@@ -1,8 +1,8 @@
 #include "LearnerActions.h"
 #include "TestProgram.h"
 #include "WordDrillActions.h"
-#include "app/ChooserWindow.h"
-#include "drills/WordDrillWindow.h"
+#include "ui/program/ChooserWindow.h"
+#include "ui/drills/WordDrillWindow.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -1,6 +1,6 @@
-#include "drills/PendingDraw.h"
-#include "drills/WordExercises.h"
-#include "drills/WordTables.h"
+#include "logic/drills/PendingDraw.h"
+#include "logic/drills/WordExercises.h"
+#include "logic/drills/WordTables.h"
 
 #include <QFile>
 #include <QSet>

@@ -1,8 +1,8 @@
 #include "TableFile.h"
-#include "gaptexts/Gyak2Design.h"
-#include "gaptexts/Gyak5Design.h"
-#include "gaptexts/Gyak6Design.h"
-#include "gaptexts/PersonGapText.h"
+#include "ui/gaptexts/Gyak2Design.h"
+#include "ui/gaptexts/Gyak5Design.h"
+#include "ui/gaptexts/Gyak6Design.h"
+#include "logic/gaptexts/PersonGapText.h"
 
 #include <QMap>
 #include <QSet>

@@ -1,12 +1,12 @@
 #include "GapKeyFile.h"
 #include "TableFile.h"
-#include "lesson/ProgramValues.h"
-#include "gaptexts/PersonGapText.h"
-#include "gaptexts/PluralGapText.h"
-#include "gaptexts/SuffixGapText.h"
+#include "logic/lesson/ProgramValues.h"
+#include "logic/gaptexts/PersonGapText.h"
+#include "logic/gaptexts/PluralGapText.h"
+#include "logic/gaptexts/SuffixGapText.h"
 
 #include <QTest>
-#include <variant>
+#include <memory>
 
 namespace {
 
@@ -14,55 +14,32 @@ namespace {
 // so "nem drága" itself must change.
 const QString CompletedText2 = QStringLiteral("nem drágá");
 
-// Any of the three gap texts, driven the way its window drives it.
+// Any of the three gap texts, driven through the interface its window drives.
 class AnyGapText {
 public:
     explicit AnyGapText(int exercise)
     {
         if (exercise == 2)
-            text_.emplace<PluralGapText>();
+            text_ = std::make_unique<PluralGapText>();
         else if (exercise == 5)
-            text_.emplace<SuffixGapText>();
+            text_ = std::make_unique<SuffixGapText>();
         else
-            text_.emplace<PersonGapText>();
+            text_ = std::make_unique<PersonGapText>();
     }
 
-    const GapText& gaps() const
-    {
-        return std::visit([](const auto& text) -> const GapText& { return text.gaps(); }, text_);
-    }
-    void focus(int gap)
-    {
-        std::visit([gap](auto& text) { text.gapFocused(gap); }, text_);
-    }
-    GapText::StartResult start()
-    {
-        if (auto* plural = std::get_if<PluralGapText>(&text_))
-            return plural->Start().gaps;
-        if (auto* suffix = std::get_if<SuffixGapText>(&text_))
-            return suffix->Start();
-        return std::get<PersonGapText>(text_).Start();
-    }
+    const GapText& gaps() const { return text_->gaps(); }
+    void focus(int gap) { text_->gapFocused(gap); }
+    GapText::StartResult start() { return text_->Start(); }
+    // The window hands over Text2 with every answer; only exercise 2 reads it.
     GapText::Judgement next(const QString& typed, const QString& text2 = CompletedText2)
     {
-        if (auto* plural = std::get_if<PluralGapText>(&text_))
-            return plural->Next(typed, text2);
-        if (auto* suffix = std::get_if<SuffixGapText>(&text_))
-            return suffix->Next(typed);
-        return std::get<PersonGapText>(text_).Next(typed);
+        return text_->Next(typed, text2);
     }
-    QString solution(const QString& msgSolution) const
-    {
-        if (const auto* plural = std::get_if<PluralGapText>(&text_))
-            return plural->SolutionText();
-        if (const auto* suffix = std::get_if<SuffixGapText>(&text_))
-            return suffix->SolutionText();
-        return std::get<PersonGapText>(text_).SolutionText(msgSolution);
-    }
-    PersonGapText& personText() { return std::get<PersonGapText>(text_); }
+    QString solution(const QString& msgSolution) const { return text_->SolutionText(msgSolution); }
+    PersonGapText& personText() { return dynamic_cast<PersonGapText&>(*text_); }
 
 private:
-    std::variant<PluralGapText, SuffixGapText, PersonGapText> text_;
+    std::unique_ptr<GapExercise> text_;
 };
 
 void addExerciseRows()
@@ -443,14 +420,14 @@ void GapTextsTest::startWritesPrefillsIntoOpenGapsOnly()
 void GapTextsTest::startLeavesText2OfASolvedGapFifteen()
 {
     PluralGapText text;
-    QVERIFY(text.Start().text2Rewritten);
+    QVERIFY(text.Start().companionRewritten);
     text.gapFocused(15);
     QCOMPARE(text.Next(QString(), QStringLiteral("nem drágák")).verdict, GapText::Verdict::Right);
     QVERIFY(text.text2Locked());
 
     // "nem drágák" solved gap 15 with an empty gap: writing "nem drága" back would show it wrong.
-    const PluralGapText::StartResult again = text.Start();
-    QVERIFY(!again.text2Rewritten);
+    const GapText::StartResult again = text.Start();
+    QVERIFY(!again.companionRewritten);
     QVERIFY(text.text2Locked());
 
     // Restart opens gap 15 and Text2 again.
@@ -460,9 +437,9 @@ void GapTextsTest::startLeavesText2OfASolvedGapFifteen()
         text.Next(keys.at(gap), QString());
     }
     QCOMPARE(text.gaps().phase(), GapText::Phase::Accomplished);
-    const PluralGapText::StartResult restart = text.Start();
-    QVERIFY(restart.gaps.cleared);
-    QVERIFY(restart.text2Rewritten);
+    const GapText::StartResult restart = text.Start();
+    QVERIFY(restart.cleared);
+    QVERIFY(restart.companionRewritten);
     QVERIFY(!text.text2Locked());
 }
 

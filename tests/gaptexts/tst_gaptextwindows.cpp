@@ -4,10 +4,10 @@
 #include "TestProgram.h"
 #include "TableFile.h"
 #include "TextFit.h"
-#include "app/ChooserWindow.h"
-#include "app/ExerciseCatalog.h"
-#include "drills/WordDrillWindow.h"
-#include "gaptexts/GapTextWindow.h"
+#include "ui/program/ChooserWindow.h"
+#include "ui/frame/ExerciseTable.h"
+#include "ui/drills/WordDrillWindow.h"
+#include "ui/gaptexts/GapTextWindow.h"
 
 #include <QAccessible>
 #include <QApplication>

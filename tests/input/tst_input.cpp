@@ -1,8 +1,8 @@
 #include "LearnerActions.h"
-#include "input/AnswerBox.h"
-#include "input/AnswerText.h"
-#include "input/HungarianKeys.h"
-#include "input/SentenceTidying.h"
+#include "ui/widgets/AnswerBox.h"
+#include "logic/input/AnswerText.h"
+#include "logic/input/HungarianKeys.h"
+#include "logic/input/SentenceTidying.h"
 
 #include <QApplication>
 #include <QClipboard>

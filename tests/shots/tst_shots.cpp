@@ -6,12 +6,12 @@
 #include "SentenceDrillActions.h"
 #include "TextFit.h"
 #include "WordDrillActions.h"
-#include "app/AboutWindow.h"
-#include "app/ChooserWindow.h"
-#include "app/MessageBoxFeedback.h"
-#include "drills/SentenceDrillWindow.h"
-#include "drills/WordDrillWindow.h"
-#include "gaptexts/GapTextWindow.h"
+#include "ui/program/AboutWindow.h"
+#include "ui/program/ChooserWindow.h"
+#include "ui/program/MessageBoxFeedback.h"
+#include "ui/drills/SentenceDrillWindow.h"
+#include "ui/drills/WordDrillWindow.h"
+#include "ui/gaptexts/GapTextWindow.h"
 
 #include <QApplication>
 #include <QDir>

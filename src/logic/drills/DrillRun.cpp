@@ -1,6 +1,6 @@
-#include "DrillRun.h"
+#include "logic/drills/DrillRun.h"
 
-#include "PendingDraw.h"
+#include "logic/drills/PendingDraw.h"
 
 #include <utility>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "DrillItem.h"
+#include "logic/drills/DrillItem.h"
 
 #include <QRandomGenerator>
 

@@ -1,4 +1,4 @@
-#include "WordTables.h"
+#include "logic/drills/WordTables.h"
 
 QString NounSuffix(int index)
 {

@@ -1,4 +1,4 @@
-#include "PendingDraw.h"
+#include "logic/drills/PendingDraw.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
-#include "SentenceDrill.h"
+#include "logic/drills/SentenceDrill.h"
 
-#include "SentenceItems.h"
-#include "lesson/ProgramValues.h"
+#include "logic/drills/SentenceItems.h"
+#include "logic/lesson/ProgramValues.h"
 
 SentenceDrill::SentenceDrill(const ProgramValues& values)
     : DrillRun(values.NewLine, HistoryEntry::Typed)

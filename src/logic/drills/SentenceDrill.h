@@ -1,7 +1,7 @@
 #pragma once
 
-#include "DrillRun.h"
-#include "input/SentenceTidying.h"
+#include "logic/drills/DrillRun.h"
+#include "logic/input/SentenceTidying.h"
 
 struct ProgramValues;
 

@@ -1,4 +1,4 @@
-#include "SentenceItems.h"
+#include "logic/drills/SentenceItems.h"
 
 #include <array>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "DrillItem.h"
+#include "logic/drills/DrillItem.h"
 
 // Exercise 4: singular sentences to be put into the plural, each with its key.
 

@@ -1,6 +1,6 @@
-#include "WordDrill.h"
+#include "logic/drills/WordDrill.h"
 
-#include "input/AnswerText.h"
+#include "logic/input/AnswerText.h"
 
 WordDrill::WordDrill(int exerciseVariant)
     : DrillRun(QStringLiteral("; "), HistoryEntry::Key)

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "DrillRun.h"
-#include "WordExercises.h"
+#include "logic/drills/DrillRun.h"
+#include "logic/drills/WordExercises.h"
 
 #include <QString>
 

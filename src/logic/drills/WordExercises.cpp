@@ -1,4 +1,4 @@
-#include "WordExercises.h"
+#include "logic/drills/WordExercises.h"
 
 #include <algorithm>
 #include <array>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "DrillItem.h"
-#include "WordTables.h"
+#include "logic/drills/DrillItem.h"
+#include "logic/drills/WordTables.h"
 
 #include <QString>
 

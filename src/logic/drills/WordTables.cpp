@@ -1,6 +1,6 @@
-#include "WordTables.h"
+#include "logic/drills/WordTables.h"
 
-#include "lesson/TextList.h"
+#include "logic/lesson/TextList.h"
 
 namespace {
 

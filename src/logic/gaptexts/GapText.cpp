@@ -1,6 +1,6 @@
-#include "GapText.h"
+#include "logic/gaptexts/GapText.h"
 
-#include "input/AnswerText.h"
+#include "logic/input/AnswerText.h"
 
 #include <utility>
 

@@ -32,6 +32,9 @@ public:
         QList<GapWrite> written;
         // Where the focus goes (already made current).
         int focusGap = 0;
+        // The companion box beside a gap (Text2 of exercise 2) is open again and shows its
+        // start text.
+        bool companionRewritten = false;
     };
 
     // One key per gap; prefills, where given, hold the text Start writes into a gap (an empty or

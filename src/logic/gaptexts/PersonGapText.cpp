@@ -1,6 +1,6 @@
-#include "PersonGapText.h"
+#include "logic/gaptexts/PersonGapText.h"
 
-#include "lesson/TextList.h"
+#include "logic/lesson/TextList.h"
 
 namespace {
 
@@ -31,7 +31,7 @@ PersonGapText::PersonGapText()
 {
 }
 
-QString PersonGapText::CaptionSuffix()
+QString PersonGapText::CaptionSuffix() const
 {
     return QStringLiteral(": 6.");
 }

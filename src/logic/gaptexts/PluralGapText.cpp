@@ -1,7 +1,7 @@
-#include "PluralGapText.h"
+#include "logic/gaptexts/PluralGapText.h"
 
-#include "lesson/TextList.h"
-#include "input/AnswerText.h"
+#include "logic/lesson/TextList.h"
+#include "logic/input/AnswerText.h"
 
 namespace {
 
@@ -18,7 +18,7 @@ PluralGapText::PluralGapText()
 {
 }
 
-QString PluralGapText::CaptionSuffix()
+QString PluralGapText::CaptionSuffix() const
 {
     return QStringLiteral(": 2");
 }
@@ -28,13 +28,13 @@ QString PluralGapText::Text2Start()
     return QStringLiteral("nem drága");
 }
 
-PluralGapText::StartResult PluralGapText::Start()
+GapText::StartResult PluralGapText::Start()
 {
-    StartResult result{gaps_.Start(), false};
+    GapText::StartResult result = gaps_.Start();
     // Text2 belongs to gap 15's answer: once that is solved its words stay as they were judged.
     if (!gaps_.isSolved(Text2Gap)) {
         text2Locked_ = false;
-        result.text2Rewritten = true;
+        result.companionRewritten = true;
     }
     return result;
 }
@@ -52,7 +52,7 @@ GapText::Judgement PluralGapText::Next(const QString& gapText, const QString& te
     return judgement;
 }
 
-QString PluralGapText::SolutionText() const
+QString PluralGapText::SolutionText(const QString&) const
 {
     QString text = QStringLiteral("The correct suffix is: ") + gaps_.SolutionKey();
     if (gaps_.CurrentGap() == Text2Gap)

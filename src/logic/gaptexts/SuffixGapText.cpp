@@ -1,6 +1,6 @@
-#include "SuffixGapText.h"
+#include "logic/gaptexts/SuffixGapText.h"
 
-#include "lesson/TextList.h"
+#include "logic/lesson/TextList.h"
 
 namespace {
 
@@ -24,12 +24,12 @@ SuffixGapText::SuffixGapText()
 {
 }
 
-QString SuffixGapText::CaptionSuffix()
+QString SuffixGapText::CaptionSuffix() const
 {
     return QStringLiteral(": 5.");
 }
 
-QString SuffixGapText::SolutionText() const
+QString SuffixGapText::SolutionText(const QString&) const
 {
     return QStringLiteral("The correct solution is: ") + gaps_.SolutionKey();
 }

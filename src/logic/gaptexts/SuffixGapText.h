@@ -1,25 +1,22 @@
 #pragma once
 
-#include "GapText.h"
+#include "logic/gaptexts/GapExercise.h"
 
 // Exercise 5: verb endings and verb forms of the first and second person singular, 19 gaps. Nine
 // verb gaps are prefilled with the third-person form, which the learner rewrites.
-class SuffixGapText {
+class SuffixGapText : public GapExercise {
 public:
     static constexpr int GapCount = 19;
 
     SuffixGapText();
 
-    // Appended to Title for the window caption.
-    static QString CaptionSuffix();
-
-    const GapText& gaps() const { return gaps_; }
-
-    void gapFocused(int index) { gaps_.gapFocused(index); }
-    GapText::StartResult Start() { return gaps_.Start(); }
-    GapText::Judgement Next(const QString& gapText) { return gaps_.Next(gapText); }
+    QString CaptionSuffix() const override;
+    const GapText& gaps() const override { return gaps_; }
     // "The correct solution is: " and the current gap's key.
-    QString SolutionText() const;
+    QString SolutionText(const QString& msgSolution) const override;
+
+protected:
+    GapText& mutableGaps() override { return gaps_; }
 
 private:
     GapText gaps_;

@@ -1,4 +1,4 @@
-#include "AnswerText.h"
+#include "logic/input/AnswerText.h"
 
 QString TrimSpaces(const QString& text)
 {

@@ -1,4 +1,4 @@
-#include "HungarianKeys.h"
+#include "logic/input/HungarianKeys.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
-#include "SentenceTidying.h"
+#include "logic/input/SentenceTidying.h"
 
-#include "AnswerText.h"
+#include "logic/input/AnswerText.h"
 
 void CollapseSpaces(QString& text)
 {

@@ -1,4 +1,4 @@
-#include "HelpTexts.h"
+#include "logic/lesson/HelpTexts.h"
 
 namespace help {
 

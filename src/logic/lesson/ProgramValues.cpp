@@ -1,4 +1,4 @@
-#include "ProgramValues.h"
+#include "logic/lesson/ProgramValues.h"
 
 void ProgramValues::InitMessages()
 {

@@ -1,0 +1,25 @@
+#include "ui/program/FirstShownReport.h"
+#include "ui/program/MessageBoxFeedback.h"
+#include "ui/program/PlatformChoice.h"
+#include "ui/program/Program.h"
+
+#include <QApplication>
+#include <QDateTime>
+#include <QRandomGenerator>
+
+int main(int argc, char* argv[])
+{
+    choosePlatform();
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Lumex"));
+    QApplication::setDesktopFileName(QStringLiteral("lumex"));
+    FirstShownReport::installIfAsked();
+
+    MessageBoxFeedback feedback;
+    QRandomGenerator random(quint32(QDateTime::currentMSecsSinceEpoch()));
+    Program program(feedback, random);
+    QObject::connect(&program, &Program::ended, &application, &QApplication::quit,
+                     Qt::QueuedConnection);
+    program.start();
+    return QApplication::exec();
+}

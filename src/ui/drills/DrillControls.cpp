@@ -1,0 +1,20 @@
+#include "ui/drills/DrillControls.h"
+
+#include "ui/frame/ExerciseWindow.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+void DrillControls::render(const DrillRun& run) const
+{
+    const bool running = run.phase() == DrillRun::Phase::Running;
+    start->setEnabled(!running);
+    ExerciseWindow::showStartCaption(start, run.restartsNext());
+    next->setEnabled(running);
+    solution->setEnabled(running);
+    // Once the extended set is chosen, Plus and its explanation are gone until the window closes
+    // or a variant button chooses another exercise.
+    plus->setVisible(!run.extendedSet());
+    plusExplanation->setVisible(!run.extendedSet());
+    plus->setEnabled(!running);
+}

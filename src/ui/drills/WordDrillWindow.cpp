@@ -1,0 +1,217 @@
+#include "ui/drills/WordDrillWindow.h"
+
+#include "ui/program/HandlerGuard.h"
+#include "logic/lesson/HelpTexts.h"
+#include "ui/program/Program.h"
+#include "ui/widgets/AnswerBox.h"
+
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+namespace {
+
+using design::Kind;
+
+const design::Font ButtonFont{"MS Sans Serif", 9.75, true};
+const design::Font AnswerFont{"MS Serif", 13.5, true};
+
+FrameDesign wordDrillFrame()
+{
+    return {
+        .windowName = "gyak1",
+        .background = QColor(0xCE, 0xDD, 0xDD),
+        .goToLabel = {.name = "Label4", .caption = "Go to exercise:", .left = 4680, .top = 120,
+                      .width = 2055, .height = 375, .font = {"Arial", 12, true},
+                      .look = design::Centred},
+        .window = ExerciseWindowId::Gyak1,
+        .charButton = {.name = "Command11", .caption = "&Char", .left = 240, .top = 4800,
+                       .width = 735, .height = 495, .font = ButtonFont},
+        .legend = {.name = "Label6", .font = {"MS Sans Serif", 12, true}, .foreground = 0x0000FF,
+                   .look = design::Wraps},
+        .legendLeadingSpace = true,
+        .instruction = help::InstructionOneGap(),
+    };
+}
+
+const design::Row Controls[] = {
+    {.kind = Kind::Button, .name = "Command1", .caption = "&Start", .left = 0, .top = 0,
+     .width = 1095, .height = 495, .font = ButtonFont},
+    {.kind = Kind::Button, .name = "Command4", .caption = "Sol&ution", .left = 1080, .top = 0,
+     .width = 1095, .height = 495, .font = ButtonFont},
+    {.kind = Kind::Button, .name = "Command2", .caption = "&Next", .left = 3600, .top = 4560,
+     .width = 1215, .height = 495, .font = ButtonFont},
+    {.kind = Kind::Button, .name = "Command9", .caption = "&Plus", .left = 7320, .top = 4800,
+     .width = 735, .height = 495, .font = ButtonFont},
+    {.name = "Label2", .caption = "1/a.  Put in the correct plural suffixes:", .left = 120,
+     .top = 720, .width = 4335, .height = 375, .font = {"Arial", 12, true}},
+    {.kind = Kind::History, .name = "Text3", .left = 240, .top = 1080, .width = 8655,
+     .height = 2535, .font = AnswerFont, .spokenName = "History"},
+    {.name = "Label3", .left = 840, .top = 3840, .width = 1815, .height = 495,
+     .font = {"MS Sans Serif", 13.5, true}, .foreground = 0xFFFFFF, .background = 0xCC9966,
+     .look = design::Centred | design::Bordered | design::Hidden},
+    {.name = "Label1", .left = 2760, .top = 3840, .width = 375, .height = 495,
+     .font = {"MS Sans Serif", 24, true}, .foreground = 0x0000FF, .look = design::Centred},
+    {.kind = Kind::AnswerBox, .name = "Text1", .left = 3120, .top = 3840, .width = 2055,
+     .height = 495, .font = AnswerFont, .look = design::RightAligned, .spokenName = "Word"},
+    {.kind = Kind::AnswerBox, .name = "Text2", .left = 5160, .top = 3840, .width = 735,
+     .height = 495, .font = AnswerFont, .foreground = 0x000000, .background = 0xFFFFFF,
+     .spokenName = "Suffix"},
+    {.name = "Label5",
+     .caption = " If you want to practise with an extended variant  of this exercise, click the "
+                "\"Plus\" button:",
+     .left = 6120, .top = 3720, .width = 3015, .height = 1095, .font = ButtonFont,
+     .background = 0xCFEEEE, .look = design::Centred | design::Bordered | design::Wraps},
+};
+
+template <typename T>
+T* control(QWidget* area, const char* name)
+{
+    return area->findChild<T*>(QString::fromLatin1(name), Qt::FindDirectChildrenOnly);
+}
+
+} // namespace
+
+WordDrillWindow::WordDrillWindow(Program& program, Exercise exercise)
+    : ExerciseWindow(program, wordDrillFrame())
+    , drill_(WordDrillVariant(exercise).value())
+{
+    QWidget* area = client();
+    for (const design::Row& row : Controls)
+        design::build(area, row);
+    controls_.start = control<QPushButton>(area, "Command1");
+    controls_.solution = control<QPushButton>(area, "Command4");
+    controls_.next = control<QPushButton>(area, "Command2");
+    controls_.plus = control<QPushButton>(area, "Command9");
+    heading_ = control<QLabel>(area, "Label2");
+    history_ = control<QPlainTextEdit>(area, "Text3");
+    placeSuffixHint_ = control<QLabel>(area, "Label3");
+    mark_ = control<QLabel>(area, "Label1");
+    wordBox_ = control<AnswerBox>(area, "Text1");
+    suffixBox_ = control<AnswerBox>(area, "Text2");
+    controls_.plusExplanation = control<QLabel>(area, "Label5");
+    // The stem changes at the end of the word: that is where the caret waits.
+    wordBox_->setCaretToEndOnFocus(true);
+    // The explanation stands behind the Plus button it explains.
+    controls_.plusExplanation->lower();
+
+    connectGuarded(controls_.start, &QPushButton::clicked, this, [this] { start(); });
+    connectGuarded(controls_.next, &QPushButton::clicked, this, [this] { checkAnswer(); });
+    connectGuarded(controls_.solution, &QPushButton::clicked, this, [this] { showSolution(); });
+    connectGuarded(controls_.plus, &QPushButton::clicked, this, [this] { chooseExtendedSet(); });
+    for (int variant = 0; variant < WordVariantCount; ++variant) {
+        connectGuarded(goToButton(ExerciseOfWordDrillVariant(variant)), &QPushButton::clicked, this,
+                       [this, variant] { switchVariant(variant); });
+    }
+
+    finishDesign({"Command1", "Text1", "Text2", "Command2", "Command3", "Command4", "Command5",
+                  "Command6", "Command7", "Command8", "Command10", "Command9", "Command11", "Text3",
+                  "Command13", "Command14", "Command15"});
+    controls_.render(drill_);
+}
+
+QString WordDrillWindow::captionSuffix() const
+{
+    return WordCaptionSuffix(drill_.exerciseVariant());
+}
+
+QPushButton* WordDrillWindow::defaultButton() const
+{
+    return controls_.next;
+}
+
+void WordDrillWindow::openOwnSteps()
+{
+    const int variant = drill_.exerciseVariant();
+    showVariant(variant, WordHeadingOnOpening(variant));
+    controls_.render(drill_);
+    controls_.start->setFocus();
+}
+
+void WordDrillWindow::legendToggled(bool shown)
+{
+    if (shown)
+        suffixBox_->setFocus();
+}
+
+void WordDrillWindow::showVariant(int variant, const QString& heading)
+{
+    for (int each = 0; each < WordVariantCount; ++each)
+        goToButton(ExerciseOfWordDrillVariant(each))->setEnabled(each != variant);
+    // 3a and 3b show their suffix pair beside the word; 1a and 1b show none.
+    const QString hint = PlaceSuffixHint(variant);
+    placeSuffixHint_->setText(hint);
+    placeSuffixHint_->setVisible(!hint.isEmpty());
+    heading_->setText(heading);
+}
+
+void WordDrillWindow::switchVariant(int variant)
+{
+    program().values().ExerciseVariant = variant;
+    drill_.SwitchVariant(variant);
+    applyCaption();
+    showVariant(variant, WordHeadingOnSwitch(variant));
+    showItem();
+    suffixBox_->showText({});
+    showHistory(history_, drill_.history());
+    controls_.render(drill_);
+}
+
+void WordDrillWindow::chooseExtendedSet()
+{
+    drill_.ChooseExtendedSet();
+    applyCaption();
+    showItem();
+    suffixBox_->showText({});
+    showHistory(history_, drill_.history());
+    controls_.render(drill_);
+    controls_.start->setFocus();
+}
+
+void WordDrillWindow::start()
+{
+    drill_.Start(program().random());
+    showHistory(history_, drill_.history());
+    // What the learner typed into the suffix box before Start stays and is judged.
+    showItem();
+    controls_.render(drill_);
+    suffixBox_->setFocus();
+}
+
+void WordDrillWindow::checkAnswer()
+{
+    const WordDrill::Outcome outcome =
+        drill_.CheckAnswer(wordBox_->text(), suffixBox_->text(), program().random());
+    if (outcome == WordDrill::Outcome::Wrong) {
+        rejectAnswer();
+        return;
+    }
+    showHistory(history_, drill_.history());
+    showItem();
+    suffixBox_->showText({});
+    if (outcome == WordDrill::Outcome::Accomplished) {
+        // The learner reads the message first; then Restart waits with the focus.
+        suffixBox_->setFocus();
+        announceAccomplished();
+        controls_.render(drill_);
+        controls_.start->setFocus();
+        return;
+    }
+    controls_.render(drill_);
+    suffixBox_->setFocus();
+}
+
+void WordDrillWindow::showSolution()
+{
+    warn(drill_.SolutionText());
+}
+
+void WordDrillWindow::showItem()
+{
+    const QString word = drill_.shownText();
+    wordBox_->showText(word);
+    // A learner who cannot see the screen hears the word the suffix belongs to.
+    wordBox_->setAccessibleDescription(word);
+    suffixBox_->setAccessibleDescription(word);
+    mark_->setText(drill_.mark());
+}

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "logic/drills/WordDrill.h"
+#include "ui/drills/DrillControls.h"
+#include "ui/frame/ExerciseWindow.h"
+
+class QLabel;
+class AnswerBox;
+class QPlainTextEdit;
+class QPushButton;
+
+// `gyak1`: the word-suffix drill of exercises 1a, 1b, 3a and 3b. It builds and renders; the
+// drill itself decides.
+class WordDrillWindow : public ExerciseWindow {
+    Q_OBJECT
+public:
+    // The window for one of the four exercises; its variant buttons switch between them.
+    WordDrillWindow(Program& program, Exercise exercise);
+
+    const WordDrill& drill() const { return drill_; }
+
+protected:
+    QString captionSuffix() const override;
+    QPushButton* defaultButton() const override;
+    void openOwnSteps() override;
+    void legendToggled(bool shown) override;
+
+private:
+    void switchVariant(int variant);
+    void chooseExtendedSet();
+    void start();
+    void checkAnswer();
+    void showSolution();
+
+    void showVariant(int variant, const QString& heading);
+    void showItem();
+
+    WordDrill drill_;
+    DrillControls controls_;
+    QLabel* heading_ = nullptr;
+    QLabel* placeSuffixHint_ = nullptr;
+    QLabel* mark_ = nullptr;
+    AnswerBox* wordBox_ = nullptr;
+    AnswerBox* suffixBox_ = nullptr;
+    QPlainTextEdit* history_ = nullptr;
+};

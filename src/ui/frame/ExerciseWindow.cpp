@@ -1,0 +1,213 @@
+#include "ui/frame/ExerciseWindow.h"
+
+#include "ui/program/BringForward.h"
+#include "ui/program/Feedback.h"
+#include "ui/program/HandlerGuard.h"
+#include "logic/lesson/HelpTexts.h"
+#include "ui/program/Program.h"
+#include "logic/input/HungarianKeys.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+namespace {
+
+// The go-to grid: the exercises in rows of four, 1a 1b 2 3a over 3b 4 5 6.
+constexpr int GoToLefts[] = {6840, 7440, 8040, 8640};
+constexpr std::size_t GoToColumns = std::size(GoToLefts);
+constexpr int GoToRowStep = 480;
+static_assert(ExerciseCount <= 2 * GoToColumns, "the frame has room for two rows of go-to buttons");
+
+// How many exercises a window runs; a window that runs several switches between them itself.
+int exercisesRunBy(ExerciseWindowId window)
+{
+    int count = 0;
+    for (const ExerciseRow& row : Exercises)
+        count += row.window == window;
+    return count;
+}
+
+const design::Font FrameButtonFont{"MS Sans Serif", 9.75, true};
+
+} // namespace
+
+ExerciseWindow::ExerciseWindow(Program& program, const FrameDesign& frame)
+    : program_(program)
+    , instruction_(frame.instruction)
+{
+    design::setUpWindow(this, frame.windowName, design::CloseButtonOnly);
+    client_ = design::addClientArea(this, frame.background);
+
+    buildFrameControls(frame);
+    buildMenus();
+}
+
+void ExerciseWindow::buildFrameControls(const FrameDesign& frame)
+{
+    QPushButton* closeButton = design::button(client_, {.name = "Command3", .caption = "Clos&e",
+                                                        .left = 2160, .top = 0, .width = 1095,
+                                                        .height = 495, .font = FrameButtonFont});
+    connectGuarded(closeButton, &QPushButton::clicked, this,
+                   [this] { program_.openChooser(this); });
+
+    design::label(client_, frame.goToLabel);
+
+    for (std::size_t i = 0; i < goToButtons_.size(); ++i) {
+        const ExerciseRow& row = Exercises[i];
+        const Exercise target = row.exercise;
+        const QString caption = GoToCaption(target);
+        QPushButton* button = design::button(client_, {.name = row.goToButtonOn[std::size_t(frame.window)],
+                                                       .left = GoToLefts[i % GoToColumns],
+                                                       .top = int(i / GoToColumns) * GoToRowStep,
+                                                       .width = 615,
+                                                       .height = 495,
+                                                       .font = {"MS Sans Serif", 13.5, true}});
+        button->setText(caption);
+        button->setAccessibleName(QStringLiteral("Go to exercise ") + QString(caption).remove(u'&'));
+        goToButtons_[i] = button;
+        // The window's own exercise does nothing; where the window runs several, it connects
+        // their buttons itself.
+        if (row.window == frame.window) {
+            button->setEnabled(exercisesRunBy(frame.window) > 1);
+            continue;
+        }
+        connectGuarded(button, &QPushButton::clicked, this,
+                       [this, target] { program_.openExercise(target, this); });
+    }
+
+    charButton_ = design::button(client_, frame.charButton);
+    connectGuarded(charButton_, &QPushButton::clicked, this, [this] { toggleLegend(); });
+
+    design::Row legend = frame.legend;
+    legend.left = 240;
+    legend.top = 5400;
+    legend.width = 8895;
+    legend.height = 375;
+    legend.background = 0xFFFFFF;
+    legend.look |= design::Centred | design::Bordered | design::Hidden;
+    legend_ = design::label(client_, legend);
+    legend_->setText(KeyLegendText(frame.legendLeadingSpace));
+}
+
+void ExerciseWindow::buildMenus()
+{
+    QMenu* options = menuBar()->addMenu(QStringLiteral("&Options"));
+    options->setObjectName(QStringLiteral("mnuOptions"));
+    onTopAction_ = options->addAction(QStringLiteral("On&Top"));
+    onTopAction_->setObjectName(QStringLiteral("mnuOntop"));
+    onTopAction_->setCheckable(true);
+    connect(onTopAction_, &QAction::triggered, this,
+            [this](bool onTop) { guarded([&] { toggleOnTop(onTop); }); });
+
+    QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
+    help->setObjectName(QStringLiteral("mnuHelp"));
+    QAction* howTo = help->addAction(QStringLiteral("&How to..."));
+    howTo->setObjectName(QStringLiteral("mnuHow"));
+    connectGuarded(howTo, &QAction::triggered, this, [this] { showHowTo(); });
+    QAction* about = help->addAction(QStringLiteral("&About"));
+    about->setObjectName(QStringLiteral("mnuAbout"));
+    connectGuarded(about, &QAction::triggered, this, [this] { program_.showAbout(); });
+}
+
+void ExerciseWindow::finishDesign(const QStringList& tabOrder)
+{
+    design::fitClientArea(this, client_);
+    design::setTabOrder(client_, tabOrder);
+}
+
+void ExerciseWindow::open()
+{
+    design::CenterForm(this);
+    onTopAction_->trigger();
+    applyCaption();
+    openOwnSteps();
+    bringForward(this);
+}
+
+void ExerciseWindow::applyCaption()
+{
+    ProgramValues& values = program_.values();
+    values.InitMessages();
+    values.Title += captionSuffix();
+    setWindowTitle(values.Title);
+}
+
+void ExerciseWindow::rejectAnswer()
+{
+    program_.feedback().beep();
+    warn(program_.values().MsgWrong);
+}
+
+void ExerciseWindow::warn(const QString& text)
+{
+    program_.feedback().warn(this, text, program_.values().Title);
+}
+
+void ExerciseWindow::announceAccomplished()
+{
+    warn(program_.values().MsgDone);
+}
+
+void ExerciseWindow::showStartCaption(QPushButton* start, bool restart)
+{
+    start->setText(restart ? QStringLiteral("&Restart") : QStringLiteral("&Start"));
+}
+
+void ExerciseWindow::showHistory(QPlainTextEdit* history, const QString& text)
+{
+    if (history->toPlainText() == text)
+        return;
+    history->setPlainText(text);
+    history->moveCursor(QTextCursor::End);
+    history->ensureCursorVisible();
+}
+
+bool ExerciseWindow::isOnTop() const
+{
+    return windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+}
+
+void ExerciseWindow::toggleOnTop(bool onTop)
+{
+    design::setStaysOnTop(this, onTop);
+}
+
+QPushButton* ExerciseWindow::goToButton(Exercise exercise) const
+{
+    return goToButtons_.at(std::size_t(exercise));
+}
+
+void ExerciseWindow::toggleLegend()
+{
+    const bool show = legend_->isHidden();
+    legend_->setVisible(show);
+    // The access key leaves the focus where a click leaves it: on the button.
+    charButton_->setFocus(Qt::OtherFocusReason);
+    legendToggled(show);
+}
+
+void ExerciseWindow::legendToggled(bool)
+{
+}
+
+void ExerciseWindow::showHowTo()
+{
+    const ProgramValues& values = program_.values();
+    program_.feedback().inform(this, help::ExerciseHowTo(instruction_, values.NewLine),
+                               values.Title);
+}
+
+void ExerciseWindow::keyPressEvent(QKeyEvent* event)
+{
+    // Enter that no focused control took presses the default button, as in a dialog.
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    QPushButton* button = defaultButton();
+    if (enter && button && button->isEnabled() && button->isVisibleTo(this)) {
+        button->click();
+        return;
+    }
+    QMainWindow::keyPressEvent(event);
+}

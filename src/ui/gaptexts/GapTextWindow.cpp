@@ -1,0 +1,268 @@
+#include "ui/gaptexts/GapTextWindow.h"
+
+#include "ui/gaptexts/GapTextRows.h"
+#include "ui/program/HandlerGuard.h"
+#include "ui/program/Program.h"
+#include "ui/widgets/AnswerBox.h"
+
+#include <QEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <algorithm>
+
+namespace {
+
+// The key legend of the three gap texts.
+const design::Font LegendFont{"MS Serif", 13.5, true};
+constexpr int LegendColour = 0x808080;
+
+FrameDesign frameOf(const GapTextDesign& design)
+{
+    FrameDesign frame{
+        .windowName = design.window.name,
+        .background = QColor::fromRgb(QRgb(design.window.background)),
+        .goToLabel = gapdesign::rowOf(design.frame.goToLabel),
+        .window = rowOf(design.exercise).window,
+        .charButton = gapdesign::rowOf(design.frame.charButton),
+        .legend = {.name = design.frame.legendName, .font = LegendFont,
+                   .foreground = LegendColour},
+        .legendLeadingSpace = design.legendLeadingSpace,
+        .instruction = design.instruction,
+    };
+    return frame;
+}
+
+QString gapName(int gap)
+{
+    return QStringLiteral("Text1(%1)").arg(gap);
+}
+
+// What a screen reader calls a box of the text.
+QString spokenNameOf(const gapdesign::Item& item, int gapAfter)
+{
+    const QString name = QString::fromLatin1(item.name);
+    switch (item.kind) {
+    case gapdesign::Kind::Gap:
+        return QStringLiteral("Gap ") + name.mid(6).chopped(1);
+    case gapdesign::Kind::AnswerBox:
+        return QStringLiteral("Words before gap %1").arg(gapAfter);
+    case gapdesign::Kind::FixedBox:
+        return QStringLiteral("Piece of the text");
+    default:
+        return {};
+    }
+}
+
+bool takesTheFocus(gapdesign::Kind kind)
+{
+    return kind != gapdesign::Kind::Label;
+}
+
+} // namespace
+
+GapTextWindow::GapTextWindow(Program& program, const GapTextDesign& design)
+    : ExerciseWindow(program, frameOf(design))
+{
+    QWidget* area = client();
+    const std::span<const gapdesign::Item> items = design.items;
+    for (std::size_t each = 0; each < items.size(); ++each) {
+        // An answer box before a gap is named after the gap that follows it.
+        int gapAfter = -1;
+        for (std::size_t later = each + 1; later < items.size() && gapAfter < 0; ++later) {
+            if (items[later].kind == gapdesign::Kind::Gap)
+                gapAfter = QString::fromLatin1(items[later].name).mid(6).chopped(1).toInt();
+        }
+        QWidget* control =
+            design::build(area, gapdesign::rowOf(items[each], spokenNameOf(items[each], gapAfter)));
+        // A bordered label keeps half an x of room inside its border; a piece of the text keeps
+        // one pixel, so that a stem and the ending in the gap after it read as one word.
+        if (auto* label = qobject_cast<QLabel*>(control); label && items[each].border)
+            label->setIndent(1);
+    }
+
+    for (int gap = 0; gap < design.gapCount; ++gap) {
+        auto* box = area->findChild<AnswerBox*>(gapName(gap), Qt::FindDirectChildrenOnly);
+        if (!box)
+            qFatal("%s has no gap box %d", design.window.name, gap);
+        box->setCaretToEndOnFocus(design.caretToEndInGaps);
+        box->installEventFilter(this);
+        gapBoxes_.append(box);
+        designPointSizes_.append(box->font().pointSizeF());
+    }
+    const auto button = [area](const char* name) {
+        return area->findChild<QPushButton*>(QString::fromLatin1(name), Qt::FindDirectChildrenOnly);
+    };
+    startButton_ = button("Command1");
+    nextButton_ = button("Command2");
+    solutionButton_ = button("Command4");
+    connectGuarded(startButton_, &QPushButton::clicked, this, [this] { start(); });
+    connectGuarded(nextButton_, &QPushButton::clicked, this, [this] { next(); });
+    connectGuarded(solutionButton_, &QPushButton::clicked, this, [this] { showSolution(); });
+
+    // The gaps in index order, then the other controls of the text, then the frame's.
+    QStringList tabOrder;
+    for (const char* name : design.tabOrder)
+        tabOrder << QString::fromLatin1(name);
+    for (const gapdesign::Item& item : items) {
+        const QString name = QString::fromLatin1(item.name);
+        if (takesTheFocus(item.kind) && !tabOrder.contains(name))
+            tabOrder << name;
+    }
+    tabOrder << QString::fromLatin1(design.frame.charButton.name) << QStringLiteral("Command3");
+    for (const ExerciseRow& row : Exercises)
+        tabOrder << QString::fromLatin1(row.goToButtonOn[std::size_t(rowOf(design.exercise).window)]);
+    finishDesign(tabOrder);
+}
+
+void GapTextWindow::openOwnSteps()
+{
+    renderText();
+    renderControls();
+    // The window opens with the focus in gap 0, the current gap.
+    focusGap(gaps().CurrentGap());
+}
+
+bool GapTextWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::FocusIn) {
+        const int gap = gapIndexOf(watched);
+        if (gap >= 0)
+            guarded([&] { exercise_->gapFocused(gap); });
+    }
+    return ExerciseWindow::eventFilter(watched, event);
+}
+
+void GapTextWindow::start()
+{
+    const GapText::StartResult result = exercise_->Start();
+    if (result.cleared) {
+        for (AnswerBox* box : std::as_const(gapBoxes_))
+            box->showText({});
+    }
+    for (const GapText::GapWrite& write : result.written)
+        gapBox(write.gap)->showText(write.text);
+    if (result.companionRewritten)
+        rewriteCompanion();
+    renderText();
+    renderControls();
+    focusGap(result.focusGap);
+}
+
+void GapTextWindow::next()
+{
+    const GapText::Judgement judgement =
+        exercise_->Next(gapBox(gaps().CurrentGap())->text(), companionText());
+    switch (judgement.verdict) {
+    case GapText::Verdict::Nothing:
+        return;
+    case GapText::Verdict::Wrong:
+        rejectAnswer();
+        focusGap(judgement.focusGap);
+        return;
+    case GapText::Verdict::Right:
+        renderText();
+        focusGap(judgement.focusGap);
+        return;
+    case GapText::Verdict::Accomplished:
+        renderText();
+        // The learner reads the message first; the focus stays where the last answer was given.
+        announceAccomplished();
+        renderControls();
+        return;
+    }
+}
+
+void GapTextWindow::showSolution()
+{
+    warn(exercise_->SolutionText(program().values().MsgSolution));
+    focusGap(gaps().CurrentGap());
+}
+
+void GapTextWindow::focusGap(int gap)
+{
+    if (gap >= 0 && gap < gapCount())
+        gapBox(gap)->setFocus(Qt::OtherFocusReason);
+}
+
+void GapTextWindow::renderText()
+{
+    for (int gap = 0; gap < gapCount(); ++gap)
+        renderGap(gap);
+    renderOwn();
+    describeGaps();
+}
+
+void GapTextWindow::renderGap(int gap)
+{
+    const bool solved = gaps().isSolved(gap);
+    const gapdesign::GapLook& look = lookOf(gap);
+    std::uint32_t foreground = look.openForeground;
+    std::uint32_t background = look.openBackground;
+    if (solved) {
+        foreground = look.solvedForeground;
+        background = look.solvedBackground;
+    } else if (gaps().restarted()) {
+        foreground = look.restartedForeground;
+        background = look.restartedBackground;
+    }
+    AnswerBox* box = gapBox(gap);
+    // Locked, a solved gap still takes the focus and so becomes current.
+    box->setReadOnly(solved);
+    design::setColours(box, QColor::fromRgb(QRgb(foreground)), QColor::fromRgb(QRgb(background)));
+    QFont font = box->font();
+    font.setPointSizeF(solved ? look.solvedPointSize : designPointSizes_.at(gap));
+    box->setFont(font);
+}
+
+void GapTextWindow::describeGaps()
+{
+    for (int gap = 0; gap < gapCount(); ++gap)
+        gapBox(gap)->setAccessibleDescription(lineAround(gap));
+}
+
+int GapTextWindow::gapIndexOf(const QObject* control) const
+{
+    const auto found = std::find(gapBoxes_.cbegin(), gapBoxes_.cend(), control);
+    return found == gapBoxes_.cend() ? -1 : int(found - gapBoxes_.cbegin());
+}
+
+// The pieces of text in the gap's line, left to right, with the gap itself as "…". Another gap
+// reads as its answer once solved, and as nothing while open: a draft says nothing of where this
+// gap stands. A gap holds the end of the word before it, so it follows that word without a space,
+// as punctuation does.
+QString GapTextWindow::lineAround(int gap) const
+{
+    const QRect place = gapBox(gap)->geometry();
+    QList<QWidget*> line;
+    for (QWidget* piece : client()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        const bool text = qobject_cast<QLabel*>(piece) || qobject_cast<QLineEdit*>(piece);
+        const int middle = piece->geometry().center().y();
+        if (text && !piece->isHidden() && middle >= place.top() && middle <= place.bottom())
+            line.append(piece);
+    }
+    std::ranges::sort(line, {}, [](const QWidget* piece) { return piece->x(); });
+    QString text;
+    for (const QWidget* piece : std::as_const(line)) {
+        const int other = gapIndexOf(piece);
+        QString words;
+        if (const auto* label = qobject_cast<const QLabel*>(piece))
+            words = label->text();
+        else if (other == gap)
+            words = QStringLiteral("…");
+        else if (other < 0 || gaps().isSolved(other))
+            words = static_cast<const QLineEdit*>(piece)->text();
+        const bool attached = other >= 0 || (!words.isEmpty() && words.front().isPunct());
+        text += attached ? words : QLatin1Char(' ') + words;
+    }
+    return text.simplified();
+}
+
+void GapTextWindow::renderControls()
+{
+    const bool running = gaps().phase() == GapText::Phase::Running;
+    nextButton_->setEnabled(running);
+    solutionButton_->setEnabled(running);
+    showStartCaption(startButton_, gaps().restartsNext());
+}

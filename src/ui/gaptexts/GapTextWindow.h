@@ -1,0 +1,79 @@
+#pragma once
+
+#include "logic/gaptexts/GapExercise.h"
+#include "ui/gaptexts/GapTextDesign.h"
+#include "ui/frame/ExerciseWindow.h"
+#include "ui/widgets/AnswerBox.h"
+
+#include <QList>
+#include <span>
+
+class QPushButton;
+
+// What a gap-text window is built from: its design tables, its exercise and its help sentence.
+struct GapTextDesign {
+    const gapdesign::Window& window;
+    const gapdesign::Frame& frame;
+    std::span<const gapdesign::Item> items;
+    // The gap boxes in index order first, then any box that belongs to a gap's answer.
+    std::span<const char* const> tabOrder;
+    Exercise exercise;
+    int gapCount = 0;
+    bool legendLeadingSpace = false;
+    QString instruction;
+    // A gap box that gets the focus puts the caret after its text, where a prefilled verb changes.
+    bool caretToEndInGaps = false;
+};
+
+// The view every gap text shares. It builds the window from its design, tells the exercise which
+// gap box got the focus, forwards Start, Next and Solution, and renders what the exercise says:
+// the colours and lock of each gap, the focus, the buttons and the messages. The window of each
+// gap text owns its exercise and hands it over with setExercise() as it is built.
+class GapTextWindow : public ExerciseWindow {
+    Q_OBJECT
+public:
+    int gapCount() const { return int(gapBoxes_.size()); }
+    AnswerBox* gapBox(int gap) const { return gapBoxes_.at(gap); }
+    // The gaps of the exercise the window shows.
+    const GapText& gaps() const { return exercise_->gaps(); }
+
+protected:
+    GapTextWindow(Program& program, const GapTextDesign& design);
+
+    void setExercise(GapExercise* exercise) { exercise_ = exercise; }
+    QString captionSuffix() const override { return exercise_->CaptionSuffix(); }
+    QPushButton* defaultButton() const override { return nextButton_; }
+    void openOwnSteps() override;
+
+    virtual const gapdesign::GapLook& lookOf(int gap) const = 0;
+    // The box beside a gap whose words belong to its answer, where the window has one.
+    virtual QString companionText() const { return {}; }
+    virtual void rewriteCompanion() {}
+    // Renders what only this window shows, after the gaps.
+    virtual void renderOwn() {}
+    // Tells assistive technology what each gap answers: the line of text it stands in.
+    void describeGaps();
+
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void start();
+    void next();
+    void showSolution();
+
+    void renderText();
+    void renderGap(int gap);
+    void renderControls();
+    void focusGap(int gap);
+    QString lineAround(int gap) const;
+    // The index of a gap box, or -1 for any other control.
+    int gapIndexOf(const QObject* control) const;
+
+    GapExercise* exercise_ = nullptr;
+    QList<AnswerBox*> gapBoxes_;
+    // The size of each gap's text as designed, which a solved gap may outgrow.
+    QList<qreal> designPointSizes_;
+    QPushButton* startButton_ = nullptr;
+    QPushButton* nextButton_ = nullptr;
+    QPushButton* solutionButton_ = nullptr;
+};

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "ui/gaptexts/GapTextWindow.h"
+#include "logic/gaptexts/PersonGapText.h"
+
+class QComboBox;
+
+// `gyak6`: the verb gaps of exercise 6 in a text whose person the learner picks from the list
+// `Karin`. The person rewrites four pieces of the text and chooses the keys; solved gaps stay.
+class PersonGapTextWindow : public GapTextWindow {
+    Q_OBJECT
+public:
+    // The catalog builds every window for its exercise; this one always runs exercise 6.
+    PersonGapTextWindow(Program& program, Exercise exercise);
+
+    const PersonGapText& text() const { return text_; }
+
+protected:
+    const gapdesign::GapLook& lookOf(int gap) const override;
+
+private:
+    void choosePerson(const QString& item);
+
+    PersonGapText text_;
+    QComboBox* personList_ = nullptr;
+};

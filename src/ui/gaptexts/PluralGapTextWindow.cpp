@@ -1,0 +1,57 @@
+#include "ui/gaptexts/PluralGapTextWindow.h"
+
+#include "ui/gaptexts/Gyak2Design.h"
+#include "logic/lesson/HelpTexts.h"
+#include "ui/widgets/AnswerBox.h"
+
+#include <algorithm>
+
+namespace {
+
+GapTextDesign gyak2Design()
+{
+    return {
+        .window = gapdesign::Gyak2Window,
+        .frame = gapdesign::Gyak2Frame,
+        .items = gapdesign::Gyak2Items,
+        .tabOrder = gapdesign::Gyak2TabOrder,
+        .exercise = Exercise::Ex2,
+        .gapCount = PluralGapText::GapCount,
+        .legendLeadingSpace = true,
+        .instruction = help::InstructionAnyGapClickNext(),
+    };
+}
+
+} // namespace
+
+PluralGapTextWindow::PluralGapTextWindow(Program& program, Exercise)
+    : GapTextWindow(program, gyak2Design())
+{
+    auto* text2 = client()->findChild<AnswerBox*>(QStringLiteral("Text2"), Qt::FindDirectChildrenOnly);
+    // The learner changes the end of drága, so the caret waits there.
+    text2->setCaretToEndOnFocus(true);
+    text2_ = text2;
+    setExercise(&text_);
+}
+
+QString PluralGapTextWindow::companionText() const
+{
+    return text2_->text();
+}
+
+void PluralGapTextWindow::rewriteCompanion()
+{
+    text2_->showText(PluralGapText::Text2Start());
+}
+
+const gapdesign::GapLook& PluralGapTextWindow::lookOf(int gap) const
+{
+    const bool adjective = std::ranges::find(gapdesign::Gyak2AdjectiveGaps, gap)
+                           != std::end(gapdesign::Gyak2AdjectiveGaps);
+    return adjective ? gapdesign::Gyak2AdjectiveGapLook : gapdesign::Gyak2NounGapLook;
+}
+
+void PluralGapTextWindow::renderOwn()
+{
+    text2_->setReadOnly(text_.text2Locked());
+}

@@ -1,0 +1,33 @@
+#include "ui/gaptexts/SuffixGapTextWindow.h"
+
+#include "ui/gaptexts/Gyak5Design.h"
+#include "logic/lesson/HelpTexts.h"
+
+namespace {
+
+GapTextDesign gyak5Design()
+{
+    return {
+        .window = gapdesign::Gyak5Window,
+        .frame = gapdesign::Gyak5Frame,
+        .items = gapdesign::Gyak5Items,
+        .tabOrder = gapdesign::Gyak5TabOrder,
+        .exercise = Exercise::Ex5,
+        .gapCount = SuffixGapText::GapCount,
+        .instruction = help::InstructionAnyGapClickOnNext(),
+        .caretToEndInGaps = true,
+    };
+}
+
+} // namespace
+
+SuffixGapTextWindow::SuffixGapTextWindow(Program& program, Exercise)
+    : GapTextWindow(program, gyak5Design())
+{
+    setExercise(&text_);
+}
+
+const gapdesign::GapLook& SuffixGapTextWindow::lookOf(int) const
+{
+    return gapdesign::Gyak5GapLook;
+}

@@ -1,0 +1,20 @@
+#include "ui/program/BackgroundWindow.h"
+
+#include "ui/design/WindowDesign.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+
+BackgroundWindow::BackgroundWindow()
+{
+    design::setUpWindow(this, "hatter", Qt::Window);
+    setWindowTitle(QStringLiteral("   L U M E X  !"));
+    design::setBackground(this, QColor(0xE0, 0xE0, 0xE0));
+}
+
+void BackgroundWindow::open()
+{
+    const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+    setGeometry(screen->availableGeometry());
+    showMaximized();
+}

@@ -1,0 +1,55 @@
+#include "ui/widgets/AnswerBox.h"
+
+#include "logic/input/HungarianKeys.h"
+
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+
+AnswerBox::AnswerBox(QWidget* parent)
+    : TextBox(parent)
+{
+}
+
+void AnswerBox::keyPressEvent(QKeyEvent* event)
+{
+    const QString typed = event->text();
+    if (typed.size() == 1) {
+        QChar letter = typed.at(0);
+        MapHungarianKey(letter);
+        if (letter != typed.at(0)) {
+            QKeyEvent mapped(event->type(), event->key(), event->modifiers(), QString(letter),
+                             event->isAutoRepeat(), ushort(event->count()));
+            TextBox::keyPressEvent(&mapped);
+            event->setAccepted(mapped.isAccepted());
+            return;
+        }
+    }
+    TextBox::keyPressEvent(event);
+}
+
+void AnswerBox::inputMethodEvent(QInputMethodEvent* event)
+{
+    // With an input method (or a dead key) a typed character arrives as a one-character commit
+    // rather than as a key press; it is mapped all the same.
+    const QString committed = event->commitString();
+    if (committed.size() == 1 && event->preeditString().isEmpty() && event->replacementLength() == 0) {
+        QChar letter = committed.at(0);
+        MapHungarianKey(letter);
+        if (letter != committed.at(0)) {
+            QInputMethodEvent mapped;
+            mapped.setCommitString(QString(letter));
+            QLineEdit::inputMethodEvent(&mapped);
+            return;
+        }
+    }
+    QLineEdit::inputMethodEvent(event);
+}
+
+void AnswerBox::focusInEvent(QFocusEvent* event)
+{
+    QLineEdit::focusInEvent(event);
+    if (caretToEndOnFocus_) {
+        deselect();
+        end(false);
+    }
+}

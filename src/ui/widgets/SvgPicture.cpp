@@ -1,0 +1,26 @@
+#include "ui/widgets/SvgPicture.h"
+
+#include "ui/look/Pictures.h"
+
+#include <QPainter>
+#include <QSvgRenderer>
+
+SvgPicture::SvgPicture(const QString& objectName, const QString& resource, QWidget* parent)
+    : QWidget(parent)
+{
+    setObjectName(objectName);
+    setPicture(resource);
+}
+
+void SvgPicture::setPicture(const QString& resource)
+{
+    resource_ = resource;
+    renderer_ = &pictures::renderer(resource);
+    update();
+}
+
+void SvgPicture::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    renderer_->render(&painter, QRectF(rect()));
+}
