@@ -10,28 +10,25 @@
 #include <algorithm>
 #include <span>
 
-using gapdesign::Align;
-using gapdesign::Item;
-using gapdesign::Kind;
+using design::Row;
 
 namespace {
 
 struct Design {
-    std::span<const Item> items;
-    std::span<const char* const> tabOrder;
+    std::span<const Row> rows;
     int gapCount;
 };
 
 Design designOf(int exercise)
 {
     if (exercise == 2)
-        return {gapdesign::Gyak2Items, gapdesign::Gyak2TabOrder, 16};
+        return {gapdesign::Gyak2Rows, 16};
     if (exercise == 5)
-        return {gapdesign::Gyak5Items, gapdesign::Gyak5TabOrder, 19};
-    return {gapdesign::Gyak6Items, gapdesign::Gyak6TabOrder, 10};
+        return {gapdesign::Gyak5Rows, 19};
+    return {gapdesign::Gyak6Rows, 10};
 }
 
-QString nameOf(const Item& item)
+QString nameOf(const Row& item)
 {
     return QString::fromLatin1(item.name);
 }
@@ -43,21 +40,21 @@ QString gapName(int gap)
 
 // The pieces of the text (fragments and gaps, not headings or person labels), row by row from the
 // top, each row left to right.
-QList<QList<Item>> textRows(const Design& design)
+QList<QList<Row>> textRows(const Design& design)
 {
-    QMap<int, QList<Item>> rows;
-    for (const Item& item : design.items) {
+    QMap<int, QList<Row>> rows;
+    for (const Row& item : design.rows) {
         const QString name = nameOf(item);
         if (name.startsWith(u"Label1(") || name.startsWith(u"Text1(") || name.startsWith(u"Text2"))
             rows[item.top].append(item);
     }
-    for (QList<Item>& row : rows)
+    for (QList<Row>& row : rows)
         std::sort(row.begin(), row.end(),
-                  [](const Item& a, const Item& b) { return a.left < b.left; });
+                  [](const Row& a, const Row& b) { return a.left < b.left; });
     return rows.values();
 }
 
-int gapIndex(const Item& item)
+int gapIndex(const Row& item)
 {
     const QString name = nameOf(item);
     return name.startsWith(u"Text1(") ? name.mid(6).chopped(1).toInt() : -1;
@@ -100,7 +97,7 @@ void GapTextDesignTest::namesAreUnique()
 {
     QFETCH(int, exercise);
     QSet<QString> names;
-    for (const Item& item : designOf(exercise).items) {
+    for (const Row& item : designOf(exercise).rows) {
         QVERIFY2(!names.contains(nameOf(item)), item.name);
         names.insert(nameOf(item));
     }
@@ -116,19 +113,22 @@ void GapTextDesignTest::gapsComeFirstInTabOrder()
     QFETCH(int, exercise);
     const Design design = designOf(exercise);
     QSet<int> gaps;
-    for (const Item& item : design.items) {
-        if (item.kind == Kind::Gap)
+    for (const Row& item : design.rows) {
+        if (item.gap != design::NoGap) {
+            QCOMPARE(item.gap, gapIndex(item));
             gaps.insert(gapIndex(item));
+        }
     }
     QCOMPARE(gaps.size(), design.gapCount);
+    const std::vector<const Row*> tabOrder = gapdesign::leadingTabOrder(design.rows);
     for (int gap = 0; gap < design.gapCount; ++gap) {
         QVERIFY(gaps.contains(gap));
-        QCOMPARE(QString::fromLatin1(design.tabOrder[gap]), gapName(gap));
+        QCOMPARE(nameOf(*tabOrder.at(gap)), gapName(gap));
     }
     // Exercise 2's Text2 comes straight after gap 15, whose answer it is part of.
-    QCOMPARE(int(design.tabOrder.size()), design.gapCount + (exercise == 2 ? 1 : 0));
+    QCOMPARE(int(tabOrder.size()), design.gapCount + (exercise == 2 ? 1 : 0));
     if (exercise == 2)
-        QCOMPARE(QString::fromLatin1(design.tabOrder.back()), QStringLiteral("Text2"));
+        QCOMPARE(nameOf(*tabOrder.back()), QStringLiteral("Text2"));
 }
 
 void GapTextDesignTest::piecesOfARowTouch_data()
@@ -139,11 +139,11 @@ void GapTextDesignTest::piecesOfARowTouch_data()
 void GapTextDesignTest::piecesOfARowTouch()
 {
     QFETCH(int, exercise);
-    const QList<QList<Item>> rows = textRows(designOf(exercise));
+    const QList<QList<Row>> rows = textRows(designOf(exercise));
     QCOMPARE(rows.size(), 5 + (exercise == 5 ? 2 : 0));
-    for (const QList<Item>& row : rows) {
+    for (const QList<Row>& row : rows) {
         for (qsizetype each = 1; each < row.size(); ++each) {
-            const Item& before = row.at(each - 1);
+            const Row& before = row.at(each - 1);
             QVERIFY2(row.at(each).left == before.left + before.width - 15, row.at(each).name);
         }
     }
@@ -194,16 +194,16 @@ void GapTextDesignTest::completedTextReadsAsTheLesson()
     };
 
     QString read;
-    for (const QList<Item>& row : textRows(designOf(exercise))) {
-        for (const Item& item : row) {
-            if (item.kind == Kind::Gap)
+    for (const QList<Row>& row : textRows(designOf(exercise))) {
+        for (const Row& item : row) {
+            if (item.gap != design::NoGap)
                 read += keys.value(gapIndex(item));
             else if (exercise == 2 && nameOf(item) == u"Text2")
                 read += QStringLiteral("nem drágá"); // the learner lengthens the a before k
             else if (exercise == 6 && personWords.contains(nameOf(item)))
                 read += QString::fromUtf16(personWords.value(nameOf(item)));
             else
-                read += QString::fromUtf16(item.text);
+                read += QString::fromUtf8(item.caption);
         }
     }
     // The lesson's spacing between pieces is loose, and it marks the keys with brackets.
@@ -223,14 +223,14 @@ void GapTextDesignTest::exerciseTwoColoursGapsByKind()
     QCOMPARE(QList<int>(std::begin(gapdesign::Gyak2AdjectiveGaps),
                         std::end(gapdesign::Gyak2AdjectiveGaps)),
              adjectives);
-    for (const Item& item : gapdesign::Gyak2Items) {
-        if (item.kind != Kind::Gap)
+    for (const Row& item : gapdesign::Gyak2Rows) {
+        if (item.gap == design::NoGap)
             continue;
         const gapdesign::GapLook& look = adjectives.contains(gapIndex(item))
                                              ? gapdesign::Gyak2AdjectiveGapLook
                                              : gapdesign::Gyak2NounGapLook;
-        QCOMPARE(item.foreground, look.openForeground);
-        QCOMPARE(item.background, look.openBackground);
+        QCOMPARE(item.foreground, int(look.openForeground));
+        QCOMPARE(item.background, int(look.openBackground));
     }
 }
 
@@ -243,17 +243,22 @@ void GapTextDesignTest::exerciseFiveAlignsGapsByKind()
 
     // A verb gap holds a whole form, centred; a suffix gap follows its stem, which ends at the
     // right edge of the piece before it.
-    for (const QList<Item>& row : textRows(designOf(5))) {
+    const auto centred = [](const Row& row) { return (row.look & design::Centred) != 0; };
+    const auto leftAligned = [](const Row& row) {
+        return (row.look & (design::Centred | design::RightAligned)) == 0;
+    };
+    const auto rightAligned = [](const Row& row) { return (row.look & design::RightAligned) != 0; };
+    for (const QList<Row>& row : textRows(designOf(5))) {
         for (qsizetype each = 0; each < row.size(); ++each) {
             const int gap = gapIndex(row.at(each));
             if (gap < 0)
                 continue;
             if (kinds.at(gap) == u"verb") {
-                QVERIFY2(row.at(each).align == Align::Centre, row.at(each).name);
+                QVERIFY2(centred(row.at(each)), row.at(each).name);
             } else {
-                QVERIFY2(row.at(each).align == Align::Left, row.at(each).name);
+                QVERIFY2(leftAligned(row.at(each)), row.at(each).name);
                 QVERIFY(each > 0);
-                QVERIFY2(row.at(each - 1).align == Align::Right, row.at(each - 1).name);
+                QVERIFY2(rightAligned(row.at(each - 1)), row.at(each - 1).name);
             }
         }
     }

@@ -214,18 +214,36 @@ void fitClientArea(QWidget* window, QWidget* client)
     window->setFixedSize(client->width(), height);
 }
 
-void setTabOrder(QWidget* parent, const QStringList& names)
+void setTabOrder(const QList<QWidget*>& controls)
 {
-    QWidget* previous = nullptr;
-    for (const QString& name : names) {
-        auto* widget = parent->findChild<QWidget*>(name, Qt::FindDirectChildrenOnly);
-        if (!widget)
-            qFatal("tab order of %s: no control %s", qPrintable(parent->window()->objectName()),
-                   qPrintable(name));
-        if (previous)
-            QWidget::setTabOrder(previous, widget);
-        previous = widget;
+    for (qsizetype each = 1; each < controls.size(); ++each)
+        QWidget::setTabOrder(controls.at(each - 1), controls.at(each));
+}
+
+BuiltTable::BuiltTable(QWidget* parent, std::span<const Row> rows, int gapCount, int partCount)
+    : rows_(rows)
+    , parts_(partCount)
+    , gaps_(gapCount)
+{
+    for (const Row& row : rows) {
+        QWidget* control = build(parent, row);
+        controls_.append(control);
+        if (row.part != NoPart)
+            parts_[row.part] = control;
+        if (row.gap != NoGap)
+            gaps_[row.gap] = static_cast<AnswerBox*>(control);
     }
+}
+
+void BuiltTable::reportWrongPart(int part, const char* className) const
+{
+    const QByteArray what = QStringLiteral("design of %1: part %2 is no %3")
+                                .arg(parts_.value(part) ? parts_.value(part)->window()->objectName()
+                                                        : QStringLiteral("a window"))
+                                .arg(part)
+                                .arg(QLatin1String(className))
+                                .toUtf8();
+    reportFault(what.constData());
 }
 
 namespace {

@@ -5,8 +5,12 @@
 #include <QRect>
 #include <QString>
 
-#include <optional>
+#include <QList>
 
+#include <optional>
+#include <span>
+
+class AnswerBox;
 class QLabel;
 class QMainWindow;
 class QPushButton;
@@ -58,9 +62,14 @@ enum Look : unsigned {
 
 // A colour as #RRGGBB, or none: the control keeps the colour of what lies behind it.
 inline constexpr int NoColour = -1;
+// A row that is no gap, and a row that is none of the window's named parts.
+inline constexpr int NoGap = -1;
+inline constexpr int NoPart = -1;
 
-// One row of a design table: the control's kind, name, caption, place and size in twips, font,
-// colours and look. Indexed groups of like controls carry their index in the name: "Text1(3)".
+// One row of a design table, the one vocabulary of every window: the control's kind, name,
+// caption (UTF-8), place and size in twips, font, colours and look. Indexed groups of like
+// controls carry their index in the name: "Text1(3)". A gap of a gap text carries its index; a
+// control its window works with carries its part, a value of the window's own enum of parts.
 struct Row {
     Kind kind = Kind::Label;
     const char* name = "";
@@ -75,10 +84,84 @@ struct Row {
     unsigned look = Plain;
     // What a screen reader calls a control that has no caption of its own.
     const char* spokenName = "";
+    int gap = NoGap;
+    int part = NoPart;
 };
+
+// How many rows of the table are the given gap, and the given part.
+constexpr int rowsOfGap(std::span<const Row> rows, int gap)
+{
+    int count = 0;
+    for (const Row& row : rows)
+        count += row.gap == gap;
+    return count;
+}
+constexpr int rowsOfPart(std::span<const Row> rows, int part)
+{
+    int count = 0;
+    for (const Row& row : rows)
+        count += row.part == part;
+    return count;
+}
+// Every gap from 0 to gapCount - 1 and every part from 0 to partCount - 1 has exactly one row,
+// and no row names another: what a window takes from its table is there.
+constexpr bool coversOnce(std::span<const Row> rows, int gapCount, int partCount)
+{
+    for (int gap = 0; gap < gapCount; ++gap) {
+        if (rowsOfGap(rows, gap) != 1)
+            return false;
+    }
+    for (int part = 0; part < partCount; ++part) {
+        if (rowsOfPart(rows, part) != 1)
+            return false;
+    }
+    for (const Row& row : rows) {
+        if (row.gap >= gapCount || row.part >= partCount || (row.gap != NoGap && row.kind != Kind::AnswerBox))
+            return false;
+    }
+    return true;
+}
+// The kind of the row of a part.
+constexpr Kind kindOfPart(std::span<const Row> rows, int part)
+{
+    for (const Row& row : rows) {
+        if (row.part == part)
+            return row.kind;
+    }
+    return Kind::Label;
+}
 
 // Makes the control of a row inside parent.
 QWidget* build(QWidget* parent, const Row& row);
+
+// The controls built from a design table: the window takes its parts, typed, and the gap boxes
+// by index. Every control in table order, for rules that go through them all.
+class BuiltTable {
+public:
+    BuiltTable(QWidget* parent, std::span<const Row> rows, int gapCount, int partCount);
+
+    // The control of a part, as the class its kind builds; a kind that differs is a fault of the
+    // design, reported when the window is first built.
+    template <typename Control>
+    Control* part(int part) const
+    {
+        auto* control = qobject_cast<Control*>(parts_.value(part));
+        if (!control)
+            reportWrongPart(part, Control::staticMetaObject.className());
+        return control;
+    }
+    const QList<AnswerBox*>& gaps() const { return gaps_; }
+    std::span<const Row> rows() const { return rows_; }
+    const QList<QWidget*>& controls() const { return controls_; }
+
+private:
+    void reportWrongPart(int part, const char* className) const;
+
+    std::span<const Row> rows_;
+    QList<QWidget*> controls_;
+    QList<QWidget*> parts_;
+    QList<AnswerBox*> gaps_;
+};
 // The same for a button, whatever kind the row names, and for a label or panel.
 QPushButton* button(QWidget* parent, const Row& row);
 QLabel* label(QWidget* parent, const Row& row);
@@ -97,9 +180,8 @@ QWidget* addClientArea(QMainWindow* window, const QColor& background);
 // puts them, and fixes the window at that size.
 void fitClientArea(QWidget* window, QWidget* client);
 
-// Sets the tab order of the named direct children of parent; a name that is not there is a fault
-// of the design and stops the program.
-void setTabOrder(QWidget* parent, const QStringList& names);
+// Sets the tab order of the controls, in the order given.
+void setTabOrder(const QList<QWidget*>& controls);
 
 // Puts the window, with the frame the window manager draws around it, in the middle of its
 // screen, size unchanged. A window not shown yet has no frame: it is placed with the frame of the

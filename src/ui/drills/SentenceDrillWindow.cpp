@@ -14,8 +14,8 @@ namespace {
 
 using design::Kind;
 
-const design::Font ButtonFont{"MS Sans Serif", 9.75, true};
-const design::Font SentenceFont{"MS Serif", 13.5, true};
+constexpr design::Font ButtonFont{"MS Sans Serif", 9.75, true};
+constexpr design::Font SentenceFont{"MS Serif", 13.5, true};
 
 FrameDesign sentenceDrillFrame()
 {
@@ -35,39 +35,49 @@ FrameDesign sentenceDrillFrame()
     };
 }
 
-const design::Row Controls[] = {
+// The controls the window works with.
+namespace part {
+enum Part { Start, Solution, Next, Plus, History, Sentence, Answer, PlusExplanation,
+            Count };
+} // namespace part
+
+constexpr design::Row Controls[] = {
     {.kind = Kind::Button, .name = "Command1", .caption = "&Start", .left = 0, .top = 0,
-     .width = 1095, .height = 495, .font = ButtonFont},
+     .width = 1095, .height = 495, .font = ButtonFont,
+     .part = part::Start},
     {.kind = Kind::Button, .name = "Command4", .caption = "Sol&ution", .left = 1080, .top = 0,
-     .width = 1095, .height = 495, .font = ButtonFont},
+     .width = 1095, .height = 495, .font = ButtonFont,
+     .part = part::Solution},
     {.name = "Label2", .caption = "4.  Put the sentences into the plural.", .left = 120,
      .top = 720, .width = 4935, .height = 375, .font = {"Arial", 12, true}},
     {.kind = Kind::History, .name = "Text3", .left = 240, .top = 1080, .width = 8895,
      .height = 2535, .font = SentenceFont, .background = 0xFFFFDD, .look = design::Centred,
-     .spokenName = "History"},
+     .spokenName = "History",
+     .part = part::History},
     {.name = "Label3", .left = 720, .top = 3720, .width = 5295, .height = 405,
      .font = SentenceFont, .background = 0xDDFFFF,
-     .look = design::Centred | design::Bordered | design::Wraps},
+     .look = design::Centred | design::Bordered | design::Wraps,
+     .part = part::Sentence},
     {.kind = Kind::AnswerBox, .name = "Text2", .left = 240, .top = 4200, .width = 6255,
      .height = 495, .font = SentenceFont, .foreground = 0x000000, .background = 0xFFFFFF,
-     .look = design::Centred, .spokenName = "Answer"},
+     .look = design::Centred, .spokenName = "Answer",
+     .part = part::Answer},
     {.kind = Kind::Button, .name = "Command2", .caption = "&Next", .left = 3120, .top = 4800,
-     .width = 1215, .height = 495, .font = ButtonFont},
+     .width = 1215, .height = 495, .font = ButtonFont,
+     .part = part::Next},
     {.name = "Label5",
      .caption = " If you want to practise with an extended variant  of this exercise, click the "
                 "\"Plus\" button:",
      .left = 6600, .top = 3720, .width = 2535, .height = 1095,
      .font = {"Times New Roman", 11.25, true}, .background = 0xDDFFDD,
-     .look = design::Centred | design::Bordered | design::Wraps},
+     .look = design::Centred | design::Bordered | design::Wraps,
+     .part = part::PlusExplanation},
     {.kind = Kind::Button, .name = "Command9", .caption = "&Plus", .left = 7560, .top = 4800,
-     .width = 735, .height = 495, .font = ButtonFont},
+     .width = 735, .height = 495, .font = ButtonFont,
+     .part = part::Plus},
 };
 
-template <typename T>
-T* control(QWidget* area, const char* name)
-{
-    return area->findChild<T*>(QString::fromLatin1(name), Qt::FindDirectChildrenOnly);
-}
+static_assert(design::coversOnce(Controls, 0, part::Count), "every part has its row");
 
 } // namespace
 
@@ -75,17 +85,15 @@ SentenceDrillWindow::SentenceDrillWindow(Program& program, Exercise)
     : ExerciseWindow(program, sentenceDrillFrame())
     , drill_(program.values())
 {
-    QWidget* area = client();
-    for (const design::Row& row : Controls)
-        design::build(area, row);
-    controls_.start = control<QPushButton>(area, "Command1");
-    controls_.solution = control<QPushButton>(area, "Command4");
-    controls_.next = control<QPushButton>(area, "Command2");
-    controls_.plus = control<QPushButton>(area, "Command9");
-    history_ = control<QPlainTextEdit>(area, "Text3");
-    sentence_ = control<QLabel>(area, "Label3");
-    answerBox_ = control<AnswerBox>(area, "Text2");
-    controls_.plusExplanation = control<QLabel>(area, "Label5");
+    const design::BuiltTable built(client(), Controls, 0, part::Count);
+    controls_.start = built.part<QPushButton>(part::Start);
+    controls_.solution = built.part<QPushButton>(part::Solution);
+    controls_.next = built.part<QPushButton>(part::Next);
+    controls_.plus = built.part<QPushButton>(part::Plus);
+    history_ = built.part<QPlainTextEdit>(part::History);
+    sentence_ = built.part<QLabel>(part::Sentence);
+    answerBox_ = built.part<AnswerBox>(part::Answer);
+    controls_.plusExplanation = built.part<QLabel>(part::PlusExplanation);
     // A sentence is corrected at its end, so that is where the caret waits.
     answerBox_->setCaretToEndOnFocus(true);
     // The explanation stands behind the Plus button it explains.
@@ -96,9 +104,11 @@ SentenceDrillWindow::SentenceDrillWindow(Program& program, Exercise)
     connectGuarded(controls_.solution, &QPushButton::clicked, this, [this] { showSolution(); });
     connectGuarded(controls_.plus, &QPushButton::clicked, this, [this] { chooseExtendedSet(); });
 
-    finishDesign({"Command1", "Text2", "Command2", "Command3", "Command4", "Command5",
-                  "Command6", "Command7", "Command8", "Command9", "Command10", "Command11",
-                  "Command12", "Command13", "Command14", "Text3"});
+    const auto goTo = [this](Exercise exercise) -> QWidget* { return goToButton(exercise); };
+    finishDesign({controls_.start, answerBox_, controls_.next, closeButton(), controls_.solution,
+                  goTo(Exercise::Ex1b), goTo(Exercise::Ex3a), goTo(Exercise::Ex3b),
+                  goTo(Exercise::Ex5), controls_.plus, goTo(Exercise::Ex1a), charButton(),
+                  goTo(Exercise::Ex4), goTo(Exercise::Ex2), goTo(Exercise::Ex6), history_});
     renderControls();
 }
 

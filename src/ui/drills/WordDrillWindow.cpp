@@ -13,8 +13,8 @@ namespace {
 
 using design::Kind;
 
-const design::Font ButtonFont{"MS Sans Serif", 9.75, true};
-const design::Font AnswerFont{"MS Serif", 13.5, true};
+constexpr design::Font ButtonFont{"MS Sans Serif", 9.75, true};
+constexpr design::Font AnswerFont{"MS Serif", 13.5, true};
 
 FrameDesign wordDrillFrame()
 {
@@ -34,41 +34,46 @@ FrameDesign wordDrillFrame()
     };
 }
 
-const design::Row Controls[] = {
+// The controls the window works with.
+namespace part {
+enum Part { Start, Solution, Next, Plus, Heading, History, PlaceSuffixHint, Mark, WordBox, SuffixBox,
+            PlusExplanation, Count };
+} // namespace part
+
+constexpr design::Row Controls[] = {
     {.kind = Kind::Button, .name = "Command1", .caption = "&Start", .left = 0, .top = 0,
-     .width = 1095, .height = 495, .font = ButtonFont},
+     .width = 1095, .height = 495, .font = ButtonFont, .part = part::Start},
     {.kind = Kind::Button, .name = "Command4", .caption = "Sol&ution", .left = 1080, .top = 0,
-     .width = 1095, .height = 495, .font = ButtonFont},
+     .width = 1095, .height = 495, .font = ButtonFont, .part = part::Solution},
     {.kind = Kind::Button, .name = "Command2", .caption = "&Next", .left = 3600, .top = 4560,
-     .width = 1215, .height = 495, .font = ButtonFont},
+     .width = 1215, .height = 495, .font = ButtonFont, .part = part::Next},
     {.kind = Kind::Button, .name = "Command9", .caption = "&Plus", .left = 7320, .top = 4800,
-     .width = 735, .height = 495, .font = ButtonFont},
+     .width = 735, .height = 495, .font = ButtonFont, .part = part::Plus},
     {.name = "Label2", .caption = "1/a.  Put in the correct plural suffixes:", .left = 120,
-     .top = 720, .width = 4335, .height = 375, .font = {"Arial", 12, true}},
+     .top = 720, .width = 4335, .height = 375, .font = {"Arial", 12, true}, .part = part::Heading},
     {.kind = Kind::History, .name = "Text3", .left = 240, .top = 1080, .width = 8655,
-     .height = 2535, .font = AnswerFont, .spokenName = "History"},
+     .height = 2535, .font = AnswerFont, .spokenName = "History", .part = part::History},
     {.name = "Label3", .left = 840, .top = 3840, .width = 1815, .height = 495,
      .font = {"MS Sans Serif", 13.5, true}, .foreground = 0xFFFFFF, .background = 0xCC9966,
-     .look = design::Centred | design::Bordered | design::Hidden},
+     .look = design::Centred | design::Bordered | design::Hidden, .part = part::PlaceSuffixHint},
     {.name = "Label1", .left = 2760, .top = 3840, .width = 375, .height = 495,
-     .font = {"MS Sans Serif", 24, true}, .foreground = 0x0000FF, .look = design::Centred},
+     .font = {"MS Sans Serif", 24, true}, .foreground = 0x0000FF, .look = design::Centred,
+     .part = part::Mark},
     {.kind = Kind::AnswerBox, .name = "Text1", .left = 3120, .top = 3840, .width = 2055,
-     .height = 495, .font = AnswerFont, .look = design::RightAligned, .spokenName = "Word"},
+     .height = 495, .font = AnswerFont, .look = design::RightAligned, .spokenName = "Word",
+     .part = part::WordBox},
     {.kind = Kind::AnswerBox, .name = "Text2", .left = 5160, .top = 3840, .width = 735,
      .height = 495, .font = AnswerFont, .foreground = 0x000000, .background = 0xFFFFFF,
-     .spokenName = "Suffix"},
+     .spokenName = "Suffix", .part = part::SuffixBox},
     {.name = "Label5",
      .caption = " If you want to practise with an extended variant  of this exercise, click the "
                 "\"Plus\" button:",
      .left = 6120, .top = 3720, .width = 3015, .height = 1095, .font = ButtonFont,
-     .background = 0xCFEEEE, .look = design::Centred | design::Bordered | design::Wraps},
+     .background = 0xCFEEEE, .look = design::Centred | design::Bordered | design::Wraps,
+     .part = part::PlusExplanation},
 };
 
-template <typename T>
-T* control(QWidget* area, const char* name)
-{
-    return area->findChild<T*>(QString::fromLatin1(name), Qt::FindDirectChildrenOnly);
-}
+static_assert(design::coversOnce(Controls, 0, part::Count), "every part has its row");
 
 } // namespace
 
@@ -76,20 +81,18 @@ WordDrillWindow::WordDrillWindow(Program& program, Exercise exercise)
     : ExerciseWindow(program, wordDrillFrame())
     , drill_(WordDrillVariant(exercise).value())
 {
-    QWidget* area = client();
-    for (const design::Row& row : Controls)
-        design::build(area, row);
-    controls_.start = control<QPushButton>(area, "Command1");
-    controls_.solution = control<QPushButton>(area, "Command4");
-    controls_.next = control<QPushButton>(area, "Command2");
-    controls_.plus = control<QPushButton>(area, "Command9");
-    heading_ = control<QLabel>(area, "Label2");
-    history_ = control<QPlainTextEdit>(area, "Text3");
-    placeSuffixHint_ = control<QLabel>(area, "Label3");
-    mark_ = control<QLabel>(area, "Label1");
-    wordBox_ = control<AnswerBox>(area, "Text1");
-    suffixBox_ = control<AnswerBox>(area, "Text2");
-    controls_.plusExplanation = control<QLabel>(area, "Label5");
+    const design::BuiltTable built(client(), Controls, 0, part::Count);
+    controls_.start = built.part<QPushButton>(part::Start);
+    controls_.solution = built.part<QPushButton>(part::Solution);
+    controls_.next = built.part<QPushButton>(part::Next);
+    controls_.plus = built.part<QPushButton>(part::Plus);
+    heading_ = built.part<QLabel>(part::Heading);
+    history_ = built.part<QPlainTextEdit>(part::History);
+    placeSuffixHint_ = built.part<QLabel>(part::PlaceSuffixHint);
+    mark_ = built.part<QLabel>(part::Mark);
+    wordBox_ = built.part<AnswerBox>(part::WordBox);
+    suffixBox_ = built.part<AnswerBox>(part::SuffixBox);
+    controls_.plusExplanation = built.part<QLabel>(part::PlusExplanation);
     // The stem changes at the end of the word: that is where the caret waits.
     wordBox_->setCaretToEndOnFocus(true);
     // The explanation stands behind the Plus button it explains.
@@ -104,9 +107,12 @@ WordDrillWindow::WordDrillWindow(Program& program, Exercise exercise)
                        [this, variant] { switchVariant(variant); });
     }
 
-    finishDesign({"Command1", "Text1", "Text2", "Command2", "Command3", "Command4", "Command5",
-                  "Command6", "Command7", "Command8", "Command10", "Command9", "Command11", "Text3",
-                  "Command13", "Command14", "Command15"});
+    const auto goTo = [this](Exercise exercise) -> QWidget* { return goToButton(exercise); };
+    finishDesign({controls_.start, wordBox_, suffixBox_, controls_.next, closeButton(),
+                  controls_.solution, goTo(Exercise::Ex1b), goTo(Exercise::Ex3a),
+                  goTo(Exercise::Ex3b), goTo(Exercise::Ex5), goTo(Exercise::Ex1a), controls_.plus,
+                  charButton(), history_, goTo(Exercise::Ex2), goTo(Exercise::Ex6),
+                  goTo(Exercise::Ex4)});
     controls_.render(drill_);
 }
 

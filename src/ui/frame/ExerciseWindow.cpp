@@ -47,10 +47,10 @@ ExerciseWindow::ExerciseWindow(Program& program, const FrameDesign& frame)
 
 void ExerciseWindow::buildFrameControls(const FrameDesign& frame)
 {
-    QPushButton* closeButton = design::button(client_, {.name = "Command3", .caption = "Clos&e",
+    closeButton_ = design::button(client_, {.name = "Command3", .caption = "Clos&e",
                                                         .left = 2160, .top = 0, .width = 1095,
                                                         .height = 495, .font = FrameButtonFont});
-    connectGuarded(closeButton, &QPushButton::clicked, this,
+    connectGuarded(closeButton_, &QPushButton::clicked, this,
                    [this] { program_.openChooser(this); });
 
     design::label(client_, frame.goToLabel);
@@ -112,10 +112,10 @@ void ExerciseWindow::buildMenus()
     connectGuarded(about, &QAction::triggered, this, [this] { program_.showAbout(); });
 }
 
-void ExerciseWindow::finishDesign(const QStringList& tabOrder)
+void ExerciseWindow::finishDesign(const QList<QWidget*>& tabOrder)
 {
     design::fitClientArea(this, client_);
-    design::setTabOrder(client_, tabOrder);
+    design::setTabOrder(tabOrder);
 }
 
 void ExerciseWindow::open()

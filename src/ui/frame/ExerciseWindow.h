@@ -55,13 +55,14 @@ protected:
     Program& program() const { return program_; }
     QWidget* client() const { return client_; }
     QPushButton* goToButton(Exercise exercise) const;
+    QPushButton* closeButton() const { return closeButton_; }
     QPushButton* charButton() const { return charButton_; }
     QLabel* legend() const { return legend_; }
 
     // InitMessages, then Title gets the caption suffix appended and becomes the caption.
     void applyCaption();
-    // Ends the design: fixes the window's size and the tab order (by object name).
-    void finishDesign(const QStringList& tabOrder);
+    // Ends the design: fixes the window's size and sets the tab order.
+    void finishDesign(const QList<QWidget*>& tabOrder);
 
     // What every exercise says. A wrong answer: a beep and MsgWrong; the focus stays where it was.
     void rejectAnswer();
@@ -90,6 +91,7 @@ private:
     Program& program_;
     QString instruction_;
     QWidget* client_ = nullptr;
+    QPushButton* closeButton_ = nullptr;
     std::array<QPushButton*, ExerciseCount> goToButtons_{};
     QPushButton* charButton_ = nullptr;
     QLabel* legend_ = nullptr;

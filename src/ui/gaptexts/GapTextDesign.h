@@ -1,43 +1,74 @@
 #pragma once
 
-#include <cstdint>
+#include "ui/design/WindowDesign.h"
 
-// One row of a gap-text window's design: a control or a piece of the text, in twips, with its font
-// and colours. Plain data, so that the tables can be read and checked without any window.
+#include <cstdint>
+#include <initializer_list>
+#include <span>
+#include <vector>
+
+// What the gap-text windows are built from: design rows like every window's, plain data that can
+// be read and checked without any window.
 namespace gapdesign {
 
-enum class Kind {
-    Label,     // a fixed piece of text or a heading
-    FixedBox,  // a text box holding a piece of the text
-    Gap,       // a gap box the learner answers in
-    AnswerBox, // a piece of the text that is part of a gap's answer: keys are mapped as in a gap
-    Button,
-    List,      // a pick-only drop-down list
+// The controls a gap-text window works with besides its gaps: the buttons of every gap text,
+// then those of single windows (exercise 2's Text2, exercise 6's person list and the pieces of
+// its text that change with the person).
+enum Part {
+    Start,
+    Next,
+    Solution,
+    Companion,
+    PersonList,
+    Subject,
+    Girl,
+    NotStudent,
+    Journalist,
+    PartCount
 };
 
-enum class Align { Left, Centre, Right };
+// A gap box is named after its index, "Text1(12)"; the row carries the index it names.
+constexpr int gapIndexOf(const char* name)
+{
+    int index = 0;
+    const char* digit = name;
+    while (*digit && *digit != '(')
+        ++digit;
+    for (++digit; *digit >= '0' && *digit <= '9'; ++digit)
+        index = index * 10 + (*digit - '0');
+    return index;
+}
 
-// Colours are 0xRRGGBB; these two values lie outside that range.
-inline constexpr std::uint32_t SystemColour = 0x01000000;
-inline constexpr std::uint32_t Transparent = 0x02000000;
+// A design row for every part its window works with, every gap 0 to gapCount - 1 in a box of
+// its own, and a part's row of the kind the window takes it as.
+constexpr bool isGapText(std::span<const design::Row> rows, int gapCount,
+                         std::initializer_list<Part> parts)
+{
+    for (int gap = 0; gap < gapCount; ++gap) {
+        if (design::rowsOfGap(rows, gap) != 1)
+            return false;
+    }
+    for (const design::Row& row : rows) {
+        if (row.gap >= gapCount || (row.gap != design::NoGap && row.kind != design::Kind::AnswerBox))
+            return false;
+    }
+    for (const Part part : parts) {
+        if (design::rowsOfPart(rows, part) != 1)
+            return false;
+    }
+    const auto kindIs = [&](Part part, design::Kind kind) {
+        return design::rowsOfPart(rows, part) == 0 || design::kindOfPart(rows, part) == kind;
+    };
+    return kindIs(Start, design::Kind::Button) && kindIs(Next, design::Kind::Button)
+           && kindIs(Solution, design::Kind::Button) && kindIs(Companion, design::Kind::AnswerBox)
+           && kindIs(PersonList, design::Kind::List) && kindIs(Subject, design::Kind::TextBox)
+           && kindIs(Girl, design::Kind::TextBox) && kindIs(NotStudent, design::Kind::TextBox)
+           && kindIs(Journalist, design::Kind::TextBox);
+}
 
-struct Item {
-    const char* name;
-    Kind kind;
-    const char16_t* text;
-    int left;
-    int top;
-    int width;
-    int height;
-    const char* fontFamily;
-    double pointSize;
-    bool bold;
-    bool italic;
-    std::uint32_t foreground;
-    std::uint32_t background;
-    Align align;
-    bool border;
-};
+// The tab order begins with the gaps in index order, then any box whose words belong to a gap's
+// answer.
+std::vector<const design::Row*> leadingTabOrder(std::span<const design::Row> rows);
 
 // What a window is: its size (outer, as designed) and background.
 struct Window {
@@ -50,12 +81,12 @@ struct Window {
 // What the frame that every exercise window shares needs from this window.
 struct Frame {
     // "Go to exercise:" and the "&Char" button.
-    Item goToLabel;
-    Item charButton;
+    design::Row goToLabel;
+    design::Row charButton;
     const char* legendName;
 };
 
-// The look of a gap box in each of its states.
+// The look of a gap box in each of its states, as 0xRRGGBB.
 struct GapLook {
     std::uint32_t openForeground;
     std::uint32_t openBackground;

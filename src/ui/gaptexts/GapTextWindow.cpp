@@ -1,6 +1,5 @@
 #include "ui/gaptexts/GapTextWindow.h"
 
-#include "ui/gaptexts/GapTextRows.h"
 #include "ui/program/HandlerGuard.h"
 #include "ui/program/Program.h"
 #include "ui/widgets/AnswerBox.h"
@@ -15,104 +14,88 @@
 namespace {
 
 // The key legend of the three gap texts.
-const design::Font LegendFont{"MS Serif", 13.5, true};
+constexpr design::Font LegendFont{"MS Serif", 13.5, true};
 constexpr int LegendColour = 0x808080;
 
 FrameDesign frameOf(const GapTextDesign& design)
 {
-    FrameDesign frame{
+    return {
         .windowName = design.window.name,
         .background = QColor::fromRgb(QRgb(design.window.background)),
-        .goToLabel = gapdesign::rowOf(design.frame.goToLabel),
+        .goToLabel = design.frame.goToLabel,
         .window = rowOf(design.exercise).window,
-        .charButton = gapdesign::rowOf(design.frame.charButton),
+        .charButton = design.frame.charButton,
         .legend = {.name = design.frame.legendName, .font = LegendFont,
                    .foreground = LegendColour},
         .legendLeadingSpace = design.legendLeadingSpace,
         .instruction = design.instruction,
     };
-    return frame;
 }
 
-QString gapName(int gap)
+// What a screen reader calls a box of the text; a box before a gap is named after that gap.
+QString spokenNameOf(const design::Row& row, int gapAfter)
 {
-    return QStringLiteral("Text1(%1)").arg(gap);
-}
-
-// What a screen reader calls a box of the text.
-QString spokenNameOf(const gapdesign::Item& item, int gapAfter)
-{
-    const QString name = QString::fromLatin1(item.name);
-    switch (item.kind) {
-    case gapdesign::Kind::Gap:
-        return QStringLiteral("Gap ") + name.mid(6).chopped(1);
-    case gapdesign::Kind::AnswerBox:
+    if (row.gap != design::NoGap)
+        return QStringLiteral("Gap %1").arg(row.gap);
+    if (row.kind == design::Kind::AnswerBox)
         return QStringLiteral("Words before gap %1").arg(gapAfter);
-    case gapdesign::Kind::FixedBox:
+    if (row.kind == design::Kind::TextBox)
         return QStringLiteral("Piece of the text");
-    default:
-        return {};
-    }
+    return {};
 }
 
-bool takesTheFocus(gapdesign::Kind kind)
+bool takesTheFocus(design::Kind kind)
 {
-    return kind != gapdesign::Kind::Label;
+    return kind != design::Kind::Label && kind != design::Kind::Panel;
 }
 
 } // namespace
 
 GapTextWindow::GapTextWindow(Program& program, const GapTextDesign& design)
     : ExerciseWindow(program, frameOf(design))
+    , built_(client(), design.rows, design.gapCount, gapdesign::PartCount)
 {
-    QWidget* area = client();
-    const std::span<const gapdesign::Item> items = design.items;
-    for (std::size_t each = 0; each < items.size(); ++each) {
-        // An answer box before a gap is named after the gap that follows it.
-        int gapAfter = -1;
-        for (std::size_t later = each + 1; later < items.size() && gapAfter < 0; ++later) {
-            if (items[later].kind == gapdesign::Kind::Gap)
-                gapAfter = QString::fromLatin1(items[later].name).mid(6).chopped(1).toInt();
-        }
-        QWidget* control =
-            design::build(area, gapdesign::rowOf(items[each], spokenNameOf(items[each], gapAfter)));
+    const std::span<const design::Row> rows = design.rows;
+    const QList<QWidget*>& controls = built_.controls();
+    int gapAfter = design::NoGap;
+    for (std::size_t each = rows.size(); each-- > 0;) {
+        if (const QString spoken = spokenNameOf(rows[each], gapAfter); !spoken.isEmpty())
+            controls.at(qsizetype(each))->setAccessibleName(spoken);
+        if (rows[each].gap != design::NoGap)
+            gapAfter = rows[each].gap;
         // A bordered label keeps half an x of room inside its border; a piece of the text keeps
         // one pixel, so that a stem and the ending in the gap after it read as one word.
-        if (auto* label = qobject_cast<QLabel*>(control); label && items[each].border)
+        if (auto* label = qobject_cast<QLabel*>(controls.at(qsizetype(each)));
+            label && (rows[each].look & design::Bordered))
             label->setIndent(1);
     }
 
-    for (int gap = 0; gap < design.gapCount; ++gap) {
-        auto* box = area->findChild<AnswerBox*>(gapName(gap), Qt::FindDirectChildrenOnly);
-        if (!box)
-            qFatal("%s has no gap box %d", design.window.name, gap);
+    gapBoxes_ = built_.gaps();
+    for (AnswerBox* box : std::as_const(gapBoxes_)) {
         box->setCaretToEndOnFocus(design.caretToEndInGaps);
         box->installEventFilter(this);
-        gapBoxes_.append(box);
         designPointSizes_.append(box->font().pointSizeF());
     }
-    const auto button = [area](const char* name) {
-        return area->findChild<QPushButton*>(QString::fromLatin1(name), Qt::FindDirectChildrenOnly);
-    };
-    startButton_ = button("Command1");
-    nextButton_ = button("Command2");
-    solutionButton_ = button("Command4");
+    startButton_ = built_.part<QPushButton>(gapdesign::Start);
+    nextButton_ = built_.part<QPushButton>(gapdesign::Next);
+    solutionButton_ = built_.part<QPushButton>(gapdesign::Solution);
     connectGuarded(startButton_, &QPushButton::clicked, this, [this] { start(); });
     connectGuarded(nextButton_, &QPushButton::clicked, this, [this] { next(); });
     connectGuarded(solutionButton_, &QPushButton::clicked, this, [this] { showSolution(); });
 
-    // The gaps in index order, then the other controls of the text, then the frame's.
-    QStringList tabOrder;
-    for (const char* name : design.tabOrder)
-        tabOrder << QString::fromLatin1(name);
-    for (const gapdesign::Item& item : items) {
-        const QString name = QString::fromLatin1(item.name);
-        if (takesTheFocus(item.kind) && !tabOrder.contains(name))
-            tabOrder << name;
+    // The gaps in index order and the boxes that belong to their answers, then the other
+    // controls of the text, then the frame's.
+    QList<QWidget*> tabOrder;
+    for (const design::Row* row : gapdesign::leadingTabOrder(rows))
+        tabOrder << controls.at(row - rows.data());
+    for (std::size_t each = 0; each < rows.size(); ++each) {
+        QWidget* control = controls.at(qsizetype(each));
+        if (takesTheFocus(rows[each].kind) && !tabOrder.contains(control))
+            tabOrder << control;
     }
-    tabOrder << QString::fromLatin1(design.frame.charButton.name) << QStringLiteral("Command3");
+    tabOrder << charButton() << closeButton();
     for (const ExerciseRow& row : Exercises)
-        tabOrder << QString::fromLatin1(row.goToButtonOn[std::size_t(rowOf(design.exercise).window)]);
+        tabOrder << goToButton(row.exercise);
     finishDesign(tabOrder);
 }
 

@@ -14,9 +14,7 @@ class QPushButton;
 struct GapTextDesign {
     const gapdesign::Window& window;
     const gapdesign::Frame& frame;
-    std::span<const gapdesign::Item> items;
-    // The gap boxes in index order first, then any box that belongs to a gap's answer.
-    std::span<const char* const> tabOrder;
+    std::span<const design::Row> rows;
     Exercise exercise;
     int gapCount = 0;
     bool legendLeadingSpace = false;
@@ -41,6 +39,8 @@ protected:
     GapTextWindow(Program& program, const GapTextDesign& design);
 
     void setExercise(GapExercise* exercise) { exercise_ = exercise; }
+    // The controls built from the design: the window of a gap text takes its own parts here.
+    const design::BuiltTable& built() const { return built_; }
     QString captionSuffix() const override { return exercise_->CaptionSuffix(); }
     QPushButton* defaultButton() const override { return nextButton_; }
     void openOwnSteps() override;
@@ -69,6 +69,7 @@ private:
     // The index of a gap box, or -1 for any other control.
     int gapIndexOf(const QObject* control) const;
 
+    design::BuiltTable built_;
     GapExercise* exercise_ = nullptr;
     QList<AnswerBox*> gapBoxes_;
     // The size of each gap's text as designed, which a solved gap may outgrow.

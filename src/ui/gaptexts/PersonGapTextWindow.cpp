@@ -15,8 +15,7 @@ GapTextDesign gyak6Design()
     return {
         .window = gapdesign::Gyak6Window,
         .frame = gapdesign::Gyak6Frame,
-        .items = gapdesign::Gyak6Items,
-        .tabOrder = gapdesign::Gyak6TabOrder,
+        .rows = gapdesign::Gyak6Rows,
         .exercise = Exercise::Ex6,
         .gapCount = PersonGapText::GapCount,
         .instruction = help::InstructionAnyGap(),
@@ -30,13 +29,26 @@ PersonGapTextWindow::PersonGapTextWindow(Program& program, Exercise)
     : GapTextWindow(program, gyak6Design())
 {
     setExercise(&text_);
-    personList_ = client()->findChild<QComboBox*>(QStringLiteral("Karin"),
-                                                  Qt::FindDirectChildrenOnly);
+    personList_ = built().part<QComboBox>(gapdesign::PersonList);
+    subject_ = built().part<TextBox>(gapdesign::Subject);
+    girl_ = built().part<TextBox>(gapdesign::Girl);
+    notStudent_ = built().part<TextBox>(gapdesign::NotStudent);
+    journalist_ = built().part<TextBox>(gapdesign::Journalist);
+    showPerson();
     personList_->addItems(PersonGapText::PersonItems());
     personList_->setCurrentIndex(text_.PersonIndex());
     personList_->setAccessibleName(QStringLiteral("Person"));
     connectGuarded(personList_, &QComboBox::textActivated, this,
                    [this] { choosePerson(personList_->currentText()); });
+}
+
+void PersonGapTextWindow::showPerson()
+{
+    const gapdesign::Person& person = text_.person();
+    subject_->showText(QString::fromUtf16(person.subject));
+    girl_->showText(QString::fromUtf16(person.girl));
+    notStudent_->showText(QString::fromUtf16(person.notStudent));
+    journalist_->showText(QString::fromUtf16(person.journalist));
 }
 
 const gapdesign::GapLook& PersonGapTextWindow::lookOf(int) const
@@ -48,15 +60,6 @@ void PersonGapTextWindow::choosePerson(const QString& item)
 {
     if (!text_.ChoosePerson(item))
         return;
-    const gapdesign::Person& person = text_.person();
-    const auto show = [this](const char* name, const char16_t* words) {
-        client()
-            ->findChild<TextBox*>(QString::fromLatin1(name), Qt::FindDirectChildrenOnly)
-            ->showText(QString::fromUtf16(words));
-    };
-    show("Text2(0)", person.subject);
-    show("Text2(2)", person.notStudent);
-    show("Text2(1)", person.girl);
-    show("Text2(4)", person.journalist);
+    showPerson();
     describeGaps();
 }

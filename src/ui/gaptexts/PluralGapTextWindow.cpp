@@ -13,8 +13,7 @@ GapTextDesign gyak2Design()
     return {
         .window = gapdesign::Gyak2Window,
         .frame = gapdesign::Gyak2Frame,
-        .items = gapdesign::Gyak2Items,
-        .tabOrder = gapdesign::Gyak2TabOrder,
+        .rows = gapdesign::Gyak2Rows,
         .exercise = Exercise::Ex2,
         .gapCount = PluralGapText::GapCount,
         .legendLeadingSpace = true,
@@ -27,10 +26,9 @@ GapTextDesign gyak2Design()
 PluralGapTextWindow::PluralGapTextWindow(Program& program, Exercise)
     : GapTextWindow(program, gyak2Design())
 {
-    auto* text2 = client()->findChild<AnswerBox*>(QStringLiteral("Text2"), Qt::FindDirectChildrenOnly);
+    text2_ = built().part<AnswerBox>(gapdesign::Companion);
     // The learner changes the end of drága, so the caret waits there.
-    text2->setCaretToEndOnFocus(true);
-    text2_ = text2;
+    text2_->setCaretToEndOnFocus(true);
     setExercise(&text_);
 }
 

@@ -10,8 +10,7 @@ GapTextDesign gyak5Design()
     return {
         .window = gapdesign::Gyak5Window,
         .frame = gapdesign::Gyak5Frame,
-        .items = gapdesign::Gyak5Items,
-        .tabOrder = gapdesign::Gyak5TabOrder,
+        .rows = gapdesign::Gyak5Rows,
         .exercise = Exercise::Ex5,
         .gapCount = SuffixGapText::GapCount,
         .instruction = help::InstructionAnyGapClickOnNext(),
