@@ -219,7 +219,7 @@ QString GapTextWindow::lineAround(int gap) const
 {
     const QRect place = gapBox(gap)->geometry();
     QList<QWidget*> line;
-    for (QWidget* piece : client()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    for (QWidget* piece : built_.controls()) {
         const bool text = qobject_cast<QLabel*>(piece) || qobject_cast<QLineEdit*>(piece);
         const int middle = piece->geometry().center().y();
         if (text && !piece->isHidden() && middle >= place.top() && middle <= place.bottom())
