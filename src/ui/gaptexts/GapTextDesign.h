@@ -66,6 +66,14 @@ constexpr bool isGapText(std::span<const design::Row> rows, int gapCount,
            && kindIs(Journalist, design::Kind::TextBox);
 }
 
+// Start, Solution and Next of a gap text.
+constexpr design::Row button(const char* name, const char* caption, int left, int top, Part part)
+{
+    return {.kind = design::Kind::Button, .name = name, .caption = caption, .left = left,
+            .top = top, .width = 1095, .height = 495, .font = {"MS Sans Serif", 9.75, true},
+            .part = part};
+}
+
 // The tab order begins with the gaps in index order, then any box whose words belong to a gap's
 // answer.
 std::vector<const design::Row*> leadingTabOrder(std::span<const design::Row> rows);

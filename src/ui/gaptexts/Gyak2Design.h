@@ -51,13 +51,6 @@ constexpr design::Row adjectiveGap(const char* name, int left, int top, int widt
     return gap(name, left, top, width, 0xFF0000, 0xFFC0C0);
 }
 
-constexpr design::Row button(const char* name, const char* caption, int left, int top, Part part)
-{
-    return {.kind = design::Kind::Button, .name = name, .caption = caption, .left = left,
-            .top = top, .width = 1095, .height = 495, .font = {"MS Sans Serif", 9.75, true},
-            .part = part};
-}
-
 } // namespace gyak2
 
 inline constexpr Window Gyak2Window = {"gyak2", 9210, 5880, 0xFFEEDD};
@@ -74,9 +67,9 @@ inline constexpr Frame Gyak2Frame = {
 inline constexpr design::Row Gyak2Rows[] = {
     {.name = "Label2(0)", .caption = "2. Put in the right (plural) suffixes.", .left = 240,
      .top = 720, .width = 4935, .height = 375, .font = {"Arial", 12, true}},
-    gyak2::button("Command1", "&Start", 0, 0, Start),
-    gyak2::button("Command4", "Sol&ution", 1080, 0, Solution),
-    gyak2::button("Command2", "&Next", 3720, 4800, Next),
+    button("Command1", "&Start", 0, 0, Start),
+    button("Command4", "Sol&ution", 1080, 0, Solution),
+    button("Command2", "&Next", 3720, 4800, Next),
 
     gyak2::word("Label1(0)", "Ez", 1080, 1200, 495, gyak2::SubjectBackground, 0x000000),
     gyak2::nounGap("Text1(0)", 1560, 1200, 735),

@@ -50,13 +50,6 @@ constexpr design::Row person(const char* name, const char* text, int left, int t
             .look = design::Centred | design::Bordered};
 }
 
-constexpr design::Row button(const char* name, const char* caption, int left, int top, Part part)
-{
-    return {.kind = design::Kind::Button, .name = name, .caption = caption, .left = left,
-            .top = top, .width = 1095, .height = 495, .font = {"MS Sans Serif", 9.75, true},
-            .part = part};
-}
-
 } // namespace gyak5
 
 inline constexpr Window Gyak5Window = {"gyak5", 9210, 5880, 0xE0E0E0};
@@ -71,9 +64,9 @@ inline constexpr Frame Gyak5Frame = {
 
 // The window's own controls, then the text row by row, each row left to right.
 inline constexpr design::Row Gyak5Rows[] = {
-    gyak5::button("Command1", "&Start", 0, 0, Start),
-    gyak5::button("Command4", "Sol&ution", 1080, 0, Solution),
-    gyak5::button("Command2", "&Next", 3720, 4800, Next),
+    button("Command1", "&Start", 0, 0, Start),
+    button("Command4", "Sol&ution", 1080, 0, Solution),
+    button("Command2", "&Next", 3720, 4800, Next),
 
     {.name = "Label2(0)", .caption = "5. Put in the right suffixes.", .left = 240, .top = 720,
      .width = 3735, .height = 375, .font = {"Arial", 12, true}},

@@ -36,13 +36,6 @@ constexpr design::Row gap(const char* name, int left, int top, int width)
             .look = design::Centred | design::Bordered, .gap = gapIndexOf(name)};
 }
 
-constexpr design::Row button(const char* name, const char* caption, int left, int top, Part part)
-{
-    return {.kind = design::Kind::Button, .name = name, .caption = caption, .left = left,
-            .top = top, .width = 1095, .height = 495, .font = {"MS Sans Serif", 9.75, true},
-            .part = part};
-}
-
 } // namespace gyak6
 
 inline constexpr Window Gyak6Window = {"gyak6", 9210, 5880, 0xE0E0E0};
@@ -57,9 +50,9 @@ inline constexpr Frame Gyak6Frame = {
 
 // The window's own controls, then the text row by row, each row left to right.
 inline constexpr design::Row Gyak6Rows[] = {
-    gyak6::button("Command1", "&Start", 0, 0, Start),
-    gyak6::button("Command4", "Sol&ution", 1080, 0, Solution),
-    gyak6::button("Command2", "&Next", 3720, 4800, Next),
+    button("Command1", "&Start", 0, 0, Start),
+    button("Command4", "Sol&ution", 1080, 0, Solution),
+    button("Command2", "&Next", 3720, 4800, Next),
 
     {.name = "Label2(0)", .caption = "6. Put in the right suffixes.", .left = 240, .top = 840,
      .width = 3735, .height = 375, .font = {"Arial", 12, true}},
