@@ -1,3 +1,4 @@
+#include "HelperChecks.h"
 #include "LearnerActions.h"
 #include "TestProgram.h"
 #include "ui/program/AboutWindow.h"
@@ -137,37 +138,39 @@ namespace {
 
 // The chooser's round: About from the Help menu, closed by "&OK"; an exercise from the chooser,
 // which closes it, and "Clos&e" back to a new chooser.
-void chooserRound(TestProgram& lumex, Exercise exercise)
+[[nodiscard]] bool chooserRound(TestProgram& lumex, Exercise exercise)
 {
     Program& program = lumex.program;
     chooseMenu(program.chooser(), "mnuabout");
     settle();
-    QVERIFY(program.about() && program.about()->isVisible());
+    HELPER_VERIFY(program.about() && program.about()->isVisible());
     click(program.about(), "Command1");
     settle();
-    QVERIFY(!program.about());
+    HELPER_VERIFY(!program.about());
 
     ExerciseWindow* window = lumex.openFromChooser(exercise);
     settle();
-    QVERIFY(window && window->isVisible());
-    QVERIFY(!program.chooser());
+    HELPER_VERIFY(window && window->isVisible());
+    HELPER_VERIFY(!program.chooser());
     click(window, "Command3");
     settle();
-    QVERIFY(!program.exerciseWindow());
-    QVERIFY(program.chooser() && program.chooser()->isVisible());
+    HELPER_VERIFY(!program.exerciseWindow());
+    HELPER_VERIFY(program.chooser() && program.chooser()->isVisible());
+    return true;
 }
 
 // The exercise windows' round: each opens from the one before by "Go to exercise:", which closes
 // that one, until the first is open again.
-void exerciseRound(TestProgram& lumex, const QList<Exercise>& exercises)
+[[nodiscard]] bool exerciseRound(TestProgram& lumex, const QList<Exercise>& exercises)
 {
     for (qsizetype next = 1; next <= exercises.size(); ++next) {
         ExerciseWindow* window = lumex.program.exerciseWindow();
-        QVERIFY(window && window->isVisible());
+        HELPER_VERIFY(window && window->isVisible());
         click(goToButton(window, exercises.at(next % exercises.size())));
         settle();
-        QVERIFY(lumex.program.exerciseWindow() != window);
+        HELPER_VERIFY(lumex.program.exerciseWindow() != window);
     }
+    return true;
 }
 
 } // namespace
@@ -195,24 +198,17 @@ void CyclesTest::everyWindowOpensAndClosesAThousandTimes()
         settle();
     }
     const auto round = [&] {
-        if (throughChooser)
-            chooserRound(lumex, exercises.first());
-        else
-            exerciseRound(lumex, exercises);
+        return throughChooser ? chooserRound(lumex, exercises.first())
+                              : exerciseRound(lumex, exercises);
     };
 
-    for (int done = 0; done < WarmUpCycles; ++done) {
-        round();
-        if (QTest::currentTestFailed())
-            return;
-    }
+    for (int done = 0; done < WarmUpCycles; ++done)
+        QVERIFY(round());
     const long objectsAfterWarmUp = liveObjects;
     QList<double> heapAfterCycle;
     heapAfterCycle.reserve(Cycles);
     for (int done = WarmUpCycles; done < Cycles; ++done) {
-        round();
-        if (QTest::currentTestFailed())
-            return;
+        QVERIFY(round());
         heapAfterCycle.append(double(heapInUse()));
         if (liveObjects > objectsAfterWarmUp + ObjectSlack)
             QFAIL(qPrintable(QStringLiteral("cycle %1 leaves %2 live QObjects, %3 after warm-up")

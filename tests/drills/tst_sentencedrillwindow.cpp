@@ -218,6 +218,9 @@ void SentenceDrillWindowTest::judgingSequence()
             QCOMPARE(box->text(), tidied);
     };
     typeSentence(window, typed);
+    // A check in the callback stops only the callback.
+    if (QTest::currentTestFailed())
+        return;
     if (right && window->drill().phase() == SentenceDrill::Phase::Finished)
         events << Done;
     QCOMPARE(lumex.feedback.take(), events);
@@ -412,7 +415,7 @@ void SentenceDrillWindowTest::charAppearsWithStartAndKeepsTheFocusInTheBox()
     QCOMPARE(window->focusWidget(), answerBox(window));
 
     // It stays from then on, also through Plus.
-    answerSentencesToTheEnd(window, 7);
+    QCOMPARE(answerSentencesToTheEnd(window, 7), 7);
     click(window, "Command9");
     QVERIFY(charButton->isVisible());
 }
