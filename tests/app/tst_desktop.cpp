@@ -106,6 +106,16 @@ double shareSeenOnScreen(QMessageBox* box)
     return true;
 }
 
+// Key presses of the real keyboard, through the X server, into whichever window has the focus
+// there: `keys` as xdotool's "key" command names them.
+[[nodiscard]] bool pressOnKeyboard(const QStringList& keys)
+{
+    const int status = QProcess::execute(QStringLiteral("xdotool"),
+                                         QStringList{QStringLiteral("key")} + keys);
+    HELPER_COMPARE(status, 0);
+    return true;
+}
+
 bool minimised(QWidget* window)
 {
     return window->isMinimized() || !window->windowHandle()->isExposed();
@@ -187,6 +197,8 @@ private slots:
     void messageBoxesAreModalWithOneOkButton_data();
     void messageBoxesAreModalWithOneOkButton();
     void wrongAnswerMessageComesInFrontAndGivesTheFocusBack();
+    void learnerTypesOnAfterOkingTheMessage_data();
+    void learnerTypesOnAfterOkingTheMessage();
     void splashClosedUnderItsInformationMessage();
     void closeRequestEndsTheSplashEarly();
     void backgroundFillsTheAvailableArea();
@@ -281,6 +293,54 @@ void DesktopTest::wrongAnswerMessageComesInFrontAndGivesTheFocusBack()
     QCOMPARE(QApplication::focusWidget(), suffixBox);
     QTest::keyClick(drill->windowHandle(), '\'');
     QCOMPARE(suffixBox->text(), QStringLiteral("xá"));
+}
+
+void DesktopTest::learnerTypesOnAfterOkingTheMessage_data()
+{
+    QTest::addColumn<bool>("byEnter");
+    QTest::newRow("Enter") << true;
+    QTest::newRow("click on OK") << false;
+}
+
+// All through the X server, where the window manager decides which window the keys go to: the
+// learner answers wrong, dismisses the message with the keyboard or the mouse, and the next key
+// lands in the answer box.
+void DesktopTest::learnerTypesOnAfterOkingTheMessage()
+{
+    REQUIRE_WINDOW_MANAGER();
+    QFETCH(bool, byEnter);
+    DesktopProgram lumex;
+    ChooserWindow* chooser = lumex.startToChooser();
+    QVERIFY(QTest::qWaitForWindowActive(chooser));
+    click(chooser, "AniButton1");
+    ExerciseWindow* drill = lumex.program.exerciseWindow();
+    QVERIFY(QTest::qWaitForWindowActive(drill));
+    click(drill, "Command1");
+    auto* suffixBox = widget<QLineEdit>(drill, "Text2");
+    QCOMPARE(QApplication::focusWidget(), suffixBox);
+    QVERIFY(pressOnKeyboard({QStringLiteral("x")}));
+    QTRY_COMPARE_WITH_TIMEOUT(suffixBox->text(), QStringLiteral("x"), 5000);
+
+    bool dismissed = false;
+    whenMessageShown(this, [&](QMessageBox* box) {
+        if (!QTest::qWaitFor([box] { return QApplication::activeWindow() == box; }, 5000))
+            QFAIL("the message box did not get the focus");
+        QTest::qWait(100);
+        if (byEnter)
+            QVERIFY(pressOnKeyboard({QStringLiteral("Return")}));
+        else
+            QVERIFY(clickOnScreen(box->button(QMessageBox::Ok)));
+        dismissed = QTest::qWaitFor([box] { return !box->isVisible(); }, 5000);
+    });
+    pressEnter(suffixBox);
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY2(dismissed, "the message stayed up");
+    // The learner takes a moment to go on, then types the next letter.
+    QTest::qWait(200);
+    QVERIFY(pressOnKeyboard({QStringLiteral("apostrophe")}));
+    QTRY_COMPARE_WITH_TIMEOUT(suffixBox->text(), QStringLiteral("xá"), 5000);
+    QVERIFY(drill->isActiveWindow());
 }
 
 void DesktopTest::splashClosedUnderItsInformationMessage()
