@@ -1,5 +1,6 @@
 #include "GapKeyFile.h"
 #include "GapTextActions.h"
+#include "HelperChecks.h"
 #include "LearnerActions.h"
 #include "SentenceDrillActions.h"
 #include "TableFile.h"
@@ -45,7 +46,7 @@ QString describedAs(QWidget* box)
 }
 
 // What the learner can take back in the box: Ctrl+Z, and the Undo of the box's own menu.
-void checkNothingToUndo(QLineEdit* box)
+[[nodiscard]] bool nothingToUndo(QLineEdit* box)
 {
     const QString shown = box->text();
     const std::unique_ptr<QMenu> menu(box->createStandardContextMenu());
@@ -54,31 +55,31 @@ void checkNothingToUndo(QLineEdit* box)
         if (action->text().startsWith(QStringLiteral("&Undo")))
             undo = action;
     }
-    QVERIFY2(undo, "the box's menu has no Undo");
-    QVERIFY2(!undo->isEnabled(), qPrintable(box->objectName() + QStringLiteral(" offers Undo")));
+    HELPER_VERIFY2(undo, "the box's menu has no Undo");
+    HELPER_VERIFY2(!undo->isEnabled(),
+                   qPrintable(box->objectName() + QStringLiteral(" offers Undo")));
     box->setFocus();
     QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier);
-    QCOMPARE(box->text(), shown);
+    HELPER_COMPARE(box->text(), shown);
+    return true;
 }
 
 // Solves every gap of the text from its key table, as a learner does, and restarts it.
-void solveAndRestart(TestProgram& lumex, GapTextWindow* window, int exercise,
-                     const GapKeyTable& table)
+[[nodiscard]] bool solveAndRestart(TestProgram& lumex, GapTextWindow* window, int exercise,
+                                   const GapKeyTable& table)
 {
-    QVERIFY(!table.keys.isEmpty());
+    HELPER_VERIFY(!table.keys.isEmpty());
     click(window, "Command1");
     for (int answered = 0;
          answered < window->gapCount() && window->gaps().phase() == GapText::Phase::Running;
-         ++answered) {
-        answerFocusedGap(window, exercise, table.keys.at(focusedGap(window)));
-        if (QTest::currentTestFailed())
-            return;
-    }
-    QCOMPARE(lumex.feedback.count(Kind::Warning), 1);
-    QCOMPARE(lumex.feedback.events.last().text, MsgDone);
+         ++answered)
+        HELPER_VERIFY(answerFocusedGap(window, exercise, table.keys.at(focusedGap(window))));
+    HELPER_COMPARE(lumex.feedback.count(Kind::Warning), 1);
+    HELPER_COMPARE(lumex.feedback.events.last().text, MsgDone);
     click(window, "Command1");
-    QCOMPARE(widget<QPushButton>(window, "Command1")->text(), QStringLiteral("&Restart"));
-    QCOMPARE(gapBox(window, 0)->text(), table.written.at(0));
+    HELPER_COMPARE(widget<QPushButton>(window, "Command1")->text(), QStringLiteral("&Restart"));
+    HELPER_COMPARE(gapBox(window, 0)->text(), table.written.at(0));
+    return true;
 }
 
 } // namespace
@@ -183,30 +184,23 @@ void AnswerBoxesTest::programTextLeavesNothingToUndo()
         QCOMPARE(drill->drill().solvedCount(), 1);
         QCOMPARE(widget<QLineEdit>(window, "Text2")->text(), QString());
         QVERIFY(widget<QLineEdit>(window, "Text1")->text() != first);
-        for (const char* box : {"Text1", "Text2"}) {
-            checkNothingToUndo(widget<QLineEdit>(window, box));
-            if (QTest::currentTestFailed())
-                return;
-        }
+        for (const char* box : {"Text1", "Text2"})
+            QVERIFY(nothingToUndo(widget<QLineEdit>(window, box)));
     } else if (auto* drill = qobject_cast<SentenceDrillWindow*>(window)) {
         click(window, "Command1");
         typeSentence(drill, keyOnScreen(drill));
         QCOMPARE(widget<QLineEdit>(window, "Text2")->text(), QString());
-        checkNothingToUndo(widget<QLineEdit>(window, "Text2"));
+        QVERIFY(nothingToUndo(widget<QLineEdit>(window, "Text2")));
     } else {
         auto* text = qobject_cast<GapTextWindow*>(window);
         QVERIFY(text);
         const int number = gapTextNumber(exerciseNamed(exercise));
         const GapKeyTable table = readGapKeys(number, QStringLiteral("Karin"));
-        solveAndRestart(lumex, text, number, table);
-        if (QTest::currentTestFailed())
-            return;
-        for (int gap = 0; gap < text->gapCount() && !QTest::currentTestFailed(); ++gap)
-            checkNothingToUndo(gapBox(window, gap));
-        if (exercise == u"2" && !QTest::currentTestFailed())
-            checkNothingToUndo(widget<QLineEdit>(window, "Text2"));
-        if (QTest::currentTestFailed())
-            return;
+        QVERIFY(solveAndRestart(lumex, text, number, table));
+        for (int gap = 0; gap < text->gapCount(); ++gap)
+            QVERIFY(nothingToUndo(gapBox(window, gap)));
+        if (exercise == u"2")
+            QVERIFY(nothingToUndo(widget<QLineEdit>(window, "Text2")));
         // Enter on gap 0 judges what Restart left there, not the last pass's answer.
         QTest::mouseClick(gapBox(window, 0), Qt::LeftButton);
         QTest::keyClick(gapBox(window, 0), Qt::Key_Z, Qt::ControlModifier);
@@ -268,7 +262,7 @@ void AnswerBoxesTest::gapBoxesDescribeTheirLine()
     const GapKeyTable table = readGapKeys(exercise);
     const int neighbour = gap == 0 ? 1 : gap - 1;
     click(window, "Command1");
-    answerGap(window, exercise, neighbour, table.keys.at(neighbour));
+    QVERIFY(answerGap(window, exercise, neighbour, table.keys.at(neighbour)));
     QVERIFY(window->gaps().isSolved(neighbour));
     QVERIFY2(describedAs(gapBox(window, gap)).contains(table.keys.at(neighbour)),
              qPrintable(describedAs(gapBox(window, gap))));
@@ -282,7 +276,7 @@ void AnswerBoxesTest::personChangeRedescribesTheGaps()
     auto* window = qobject_cast<GapTextWindow*>(lumex.openFromChooser(Exercise::Ex6));
     QVERIFY(window && QTest::qWaitForWindowActive(window));
     for (const PersonWords& person : {persons.at(0), persons.at(2)}) {
-        choosePerson(window, person.item);
+        QVERIFY(choosePerson(window, person.item));
         // Gap 1 stands after "Ő nem diák" (or the person's words), before ", hanem".
         const QString line = QStringLiteral("%1 %2%3…, hanem")
                                  .arg(person.subject, person.girl, person.notStudent)

@@ -692,8 +692,8 @@ void AppTest::noTextIsCutOff()
     for (const Exercise exercise : {Exercise::Ex1a, Exercise::Ex3a}) {
         WordDrillWindow* drill = lumex.openWordDrill(exercise);
         click(drill, "Command1");
-        if (exercise == Exercise::Ex1a)
-            answerUntilShown(drill, QStringLiteral("kanál")); // the widest mark, "!!"
+        if (exercise == Exercise::Ex1a) // the widest mark, "!!"
+            QVERIFY(answerUntilShown(drill, QStringLiteral("kanál")));
         click(drill, "Command11");
         QCOMPARE(textsCutOff(drill), QStringList());
         click(drill, "Command3");
@@ -885,7 +885,12 @@ void AppTest::messagesAreReadAsAlerts()
     QTimer::singleShot(0, this, [&] {
         // The box belongs to the window that shows it.
         auto* box = chooser->findChild<QMessageBox*>();
-        QVERIFY(box && box->isVisible());
+        if (!box || !box->isVisible()) {
+            // Whatever box is up instead would hold the test in its loop for ever.
+            if (auto* other = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+                other->reject();
+            QFAIL("no visible message box belongs to the chooser");
+        }
         QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(box);
         seen << QString::fromLatin1(
                     QMetaEnum::fromType<QAccessible::Role>().valueToKey(spoken->role()))
@@ -899,6 +904,9 @@ void AppTest::messagesAreReadAsAlerts()
         feedback.warn(chooser, QStringLiteral("Wrong answer."), QStringLiteral("Check"));
     else
         feedback.inform(chooser, QStringLiteral("Well done."), QStringLiteral("Done"));
+    // A check in the box's loop stops only that callback.
+    if (QTest::currentTestFailed())
+        return;
     const QStringList expected = warning
         ? QStringList{"AlertMessage", "Check", "Wrong answer."}
         : QStringList{"AlertMessage", "Done", "Well done."};

@@ -1,3 +1,4 @@
+#include "HelperChecks.h"
 #include "LearnerActions.h"
 #include "TestProgram.h"
 #include "ui/program/AboutWindow.h"
@@ -102,7 +103,11 @@ constexpr int WarmUpCycles = 20;
 // dozen cycles.
 constexpr long ObjectSlack = 8;
 
+enum class Round { About, Chooser, GoTo };
+
 } // namespace
+
+Q_DECLARE_METATYPE(Round)
 
 // Opening and closing every window again and again, as a learner does all day, through the
 // program's own switching paths, leaves nothing behind: no QObject, no heap. Each window is painted
@@ -135,84 +140,92 @@ void CyclesTest::cleanupTestCase()
 
 namespace {
 
-// The chooser's round: About from the Help menu, closed by "&OK"; an exercise from the chooser,
-// which closes it, and "Clos&e" back to a new chooser.
-void chooserRound(TestProgram& lumex, Exercise exercise)
+// About's round: About from the chooser's Help menu, closed by "&OK".
+[[nodiscard]] bool aboutRound(TestProgram& lumex)
 {
     Program& program = lumex.program;
     chooseMenu(program.chooser(), "mnuabout");
     settle();
-    QVERIFY(program.about() && program.about()->isVisible());
+    HELPER_VERIFY(program.about() && program.about()->isVisible());
     click(program.about(), "Command1");
     settle();
-    QVERIFY(!program.about());
+    HELPER_VERIFY(!program.about());
+    HELPER_VERIFY(program.chooser() && program.chooser()->isVisible());
+    return true;
+}
 
+// The chooser's round: an exercise from the chooser, which closes it, and "Clos&e" back to a new
+// chooser.
+[[nodiscard]] bool chooserRound(TestProgram& lumex, Exercise exercise)
+{
+    Program& program = lumex.program;
     ExerciseWindow* window = lumex.openFromChooser(exercise);
     settle();
-    QVERIFY(window && window->isVisible());
-    QVERIFY(!program.chooser());
+    HELPER_VERIFY(window && window->isVisible());
+    HELPER_VERIFY(!program.chooser());
     click(window, "Command3");
     settle();
-    QVERIFY(!program.exerciseWindow());
-    QVERIFY(program.chooser() && program.chooser()->isVisible());
+    HELPER_VERIFY(!program.exerciseWindow());
+    HELPER_VERIFY(program.chooser() && program.chooser()->isVisible());
+    return true;
 }
 
 // The exercise windows' round: each opens from the one before by "Go to exercise:", which closes
 // that one, until the first is open again.
-void exerciseRound(TestProgram& lumex, const QList<Exercise>& exercises)
+[[nodiscard]] bool exerciseRound(TestProgram& lumex, const QList<Exercise>& exercises)
 {
     for (qsizetype next = 1; next <= exercises.size(); ++next) {
         ExerciseWindow* window = lumex.program.exerciseWindow();
-        QVERIFY(window && window->isVisible());
+        HELPER_VERIFY(window && window->isVisible());
         click(goToButton(window, exercises.at(next % exercises.size())));
         settle();
-        QVERIFY(lumex.program.exerciseWindow() != window);
+        HELPER_VERIFY(lumex.program.exerciseWindow() != window);
     }
+    return true;
 }
 
 } // namespace
 
 void CyclesTest::everyWindowOpensAndClosesAThousandTimes_data()
 {
-    // Three rounds that together open every window, each short enough to run as a test of its
-    // own under the sanitizers.
-    QTest::addColumn<bool>("throughChooser");
+    // Four rounds that together open every window, each short enough to run as a test of its own
+    // under the sanitizers on a busy machine: About over the chooser, the chooser and the exercise
+    // it opens, and two pairs of exercise windows that open each other.
+    QTest::addColumn<Round>("kind");
     QTest::addColumn<QList<Exercise>>("exercises");
-    QTest::newRow("chooser-about-gyak6") << true << QList<Exercise>{Exercise::Ex6};
-    QTest::newRow("gyak1-gyak2") << false << QList<Exercise>{Exercise::Ex1a, Exercise::Ex2};
-    QTest::newRow("gyak4-gyak5") << false << QList<Exercise>{Exercise::Ex4, Exercise::Ex5};
+    QTest::newRow("about") << Round::About << QList<Exercise>{};
+    QTest::newRow("chooser-gyak6") << Round::Chooser << QList<Exercise>{Exercise::Ex6};
+    QTest::newRow("gyak1-gyak2") << Round::GoTo << QList<Exercise>{Exercise::Ex1a, Exercise::Ex2};
+    QTest::newRow("gyak4-gyak5") << Round::GoTo << QList<Exercise>{Exercise::Ex4, Exercise::Ex5};
 }
 
 void CyclesTest::everyWindowOpensAndClosesAThousandTimes()
 {
-    QFETCH(const bool, throughChooser);
+    QFETCH(const Round, kind);
     QFETCH(const QList<Exercise>, exercises);
     TestProgram lumex;
     lumex.startToChooser();
     settle();
-    if (!throughChooser) {
+    if (kind == Round::GoTo) {
         lumex.openFromChooser(exercises.first());
         settle();
     }
     const auto round = [&] {
-        if (throughChooser)
-            chooserRound(lumex, exercises.first());
-        else
-            exerciseRound(lumex, exercises);
+        switch (kind) {
+        case Round::About: return aboutRound(lumex);
+        case Round::Chooser: return chooserRound(lumex, exercises.first());
+        case Round::GoTo: return exerciseRound(lumex, exercises);
+        }
+        return false;
     };
 
-    for (int done = 0; done < WarmUpCycles; ++done) {
-        round();
-        if (QTest::currentTestFailed())
-            return;
-    }
+    for (int done = 0; done < WarmUpCycles; ++done)
+        QVERIFY(round());
     const long objectsAfterWarmUp = liveObjects;
     QList<double> heapAfterCycle;
     heapAfterCycle.reserve(Cycles);
     for (int done = WarmUpCycles; done < Cycles; ++done) {
-        round();
-        if (QTest::currentTestFailed())
-            return;
+        QVERIFY(round());
         heapAfterCycle.append(double(heapInUse()));
         if (liveObjects > objectsAfterWarmUp + ObjectSlack)
             QFAIL(qPrintable(QStringLiteral("cycle %1 leaves %2 live QObjects, %3 after warm-up")

@@ -1,3 +1,4 @@
+#include "HelperChecks.h"
 #include "LearnerActions.h"
 #include "ui/program/AboutWindow.h"
 #include "ui/program/BackgroundWindow.h"
@@ -53,7 +54,8 @@ struct DesktopProgram {
 };
 
 // Runs `inspect` on the message box the next step opens, once the box is up, then presses its OK
-// button as a learner does. Fails the test when no box comes.
+// button as a learner does. Fails the test when no box comes. A check in `inspect` ends only the
+// callback: the test looks at QTest::currentTestFailed() after the step.
 void whenMessageShown(QObject* context, std::function<void(QMessageBox*)> inspect)
 {
     QTimer::singleShot(0, context, [inspect] {
@@ -62,7 +64,12 @@ void whenMessageShown(QObject* context, std::function<void(QMessageBox*)> inspec
             box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
             return box && box->isVisible();
         }, 5000);
-        QVERIFY2(shown, "no message box came");
+        if (!shown) {
+            // A box that is up but never came in front would hold the test in its loop for ever.
+            if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+                dialog->reject();
+            QFAIL("no message box came");
+        }
         inspect(box);
         if (QApplication::activeModalWidget() == box)
             QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
@@ -88,14 +95,25 @@ double shareSeenOnScreen(QMessageBox* box)
 }
 
 // A click of the real mouse on the screen, through the X server, as the window manager sees it.
-void clickOnScreen(QWidget* widget)
+[[nodiscard]] bool clickOnScreen(QWidget* widget)
 {
     const QPoint place = widget->mapToGlobal(widget->rect().center());
     const int status = QProcess::execute(
         QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QString::number(place.x()),
                                     QString::number(place.y()), QStringLiteral("click"),
                                     QStringLiteral("1")});
-    QCOMPARE(status, 0);
+    HELPER_COMPARE(status, 0);
+    return true;
+}
+
+// Key presses of the real keyboard, through the X server, into whichever window has the focus
+// there: `keys` as xdotool's "key" command names them.
+[[nodiscard]] bool pressOnKeyboard(const QStringList& keys)
+{
+    const int status = QProcess::execute(QStringLiteral("xdotool"),
+                                         QStringList{QStringLiteral("key")} + keys);
+    HELPER_COMPARE(status, 0);
+    return true;
 }
 
 bool minimised(QWidget* window)
@@ -179,6 +197,8 @@ private slots:
     void messageBoxesAreModalWithOneOkButton_data();
     void messageBoxesAreModalWithOneOkButton();
     void wrongAnswerMessageComesInFrontAndGivesTheFocusBack();
+    void learnerTypesOnAfterOkingTheMessage_data();
+    void learnerTypesOnAfterOkingTheMessage();
     void splashClosedUnderItsInformationMessage();
     void closeRequestEndsTheSplashEarly();
     void backgroundFillsTheAvailableArea();
@@ -226,6 +246,8 @@ void DesktopTest::messageBoxesAreModalWithOneOkButton()
         lumex.feedback.warn(chooser, QStringLiteral("Attention to capital letters!"), Title);
     else
         lumex.feedback.inform(chooser, QStringLiteral("Help"), Title + QStringLiteral(" How to"));
+    if (QTest::currentTestFailed())
+        return;
     QCOMPARE(icon, warning ? QMessageBox::Warning : QMessageBox::Information);
     QCOMPARE(text, warning ? QStringLiteral("Attention to capital letters!") : QStringLiteral("Help"));
     QCOMPARE(title, warning ? Title : Title + QStringLiteral(" How to"));
@@ -260,6 +282,8 @@ void DesktopTest::wrongAnswerMessageComesInFrontAndGivesTheFocusBack()
         seen = shareSeenOnScreen(box);
     });
     pressEnter(suffixBox);
+    if (QTest::currentTestFailed())
+        return;
 
     QCOMPARE(transientFor, drill->windowHandle());
     QVERIFY2(active, "the message box did not get the focus");
@@ -271,6 +295,54 @@ void DesktopTest::wrongAnswerMessageComesInFrontAndGivesTheFocusBack()
     QCOMPARE(suffixBox->text(), QStringLiteral("xá"));
 }
 
+void DesktopTest::learnerTypesOnAfterOkingTheMessage_data()
+{
+    QTest::addColumn<bool>("byEnter");
+    QTest::newRow("Enter") << true;
+    QTest::newRow("click on OK") << false;
+}
+
+// All through the X server, where the window manager decides which window the keys go to: the
+// learner answers wrong, dismisses the message with the keyboard or the mouse, and the next key
+// lands in the answer box.
+void DesktopTest::learnerTypesOnAfterOkingTheMessage()
+{
+    REQUIRE_WINDOW_MANAGER();
+    QFETCH(bool, byEnter);
+    DesktopProgram lumex;
+    ChooserWindow* chooser = lumex.startToChooser();
+    QVERIFY(QTest::qWaitForWindowActive(chooser));
+    click(chooser, "AniButton1");
+    ExerciseWindow* drill = lumex.program.exerciseWindow();
+    QVERIFY(QTest::qWaitForWindowActive(drill));
+    click(drill, "Command1");
+    auto* suffixBox = widget<QLineEdit>(drill, "Text2");
+    QCOMPARE(QApplication::focusWidget(), suffixBox);
+    QVERIFY(pressOnKeyboard({QStringLiteral("x")}));
+    QTRY_COMPARE_WITH_TIMEOUT(suffixBox->text(), QStringLiteral("x"), 5000);
+
+    bool dismissed = false;
+    whenMessageShown(this, [&](QMessageBox* box) {
+        if (!QTest::qWaitFor([box] { return QApplication::activeWindow() == box; }, 5000))
+            QFAIL("the message box did not get the focus");
+        QTest::qWait(100);
+        if (byEnter)
+            QVERIFY(pressOnKeyboard({QStringLiteral("Return")}));
+        else
+            QVERIFY(clickOnScreen(box->button(QMessageBox::Ok)));
+        dismissed = QTest::qWaitFor([box] { return !box->isVisible(); }, 5000);
+    });
+    pressEnter(suffixBox);
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY2(dismissed, "the message stayed up");
+    // The learner takes a moment to go on, then types the next letter.
+    QTest::qWait(200);
+    QVERIFY(pressOnKeyboard({QStringLiteral("apostrophe")}));
+    QTRY_COMPARE_WITH_TIMEOUT(suffixBox->text(), QStringLiteral("xá"), 5000);
+    QVERIFY(drill->isActiveWindow());
+}
+
 void DesktopTest::splashClosedUnderItsInformationMessage()
 {
     DesktopProgram lumex;
@@ -280,6 +352,8 @@ void DesktopTest::splashClosedUnderItsInformationMessage()
     // The splash time runs out while the learner reads the information.
     whenMessageShown(this, [](QMessageBox*) { QTest::qWait(1000); });
     QTest::mouseClick(widget<QWidget>(splash, "Image2"), Qt::LeftButton);
+    if (QTest::currentTestFailed())
+        return;
 
     QVERIFY(lumex.program.chooser() && lumex.program.chooser()->isVisible());
     QVERIFY(!splash || !splash->isVisible());
@@ -323,19 +397,22 @@ void DesktopTest::windowsAreCentredWithTheirFrames()
     REQUIRE_WINDOW_MANAGER();
     DesktopProgram lumex;
     const auto centredWithFrame = [](QWidget* window) {
-        QTRY_VERIFY_WITH_TIMEOUT(window->frameGeometry() != window->geometry(), 5000);
-        QTRY_VERIFY2_WITH_TIMEOUT(distanceFromScreenCentre(window) <= 2,
-                                  qPrintable(QStringLiteral("%1 is %2 px off the centre")
-                                                 .arg(window->objectName())
-                                                 .arg(distanceFromScreenCentre(window))),
-                                  5000);
+        HELPER_VERIFY(QTest::qWaitFor(
+            [window] { return window->frameGeometry() != window->geometry(); }, 5000));
+        const bool centred =
+            QTest::qWaitFor([window] { return distanceFromScreenCentre(window) <= 2; }, 5000);
+        HELPER_VERIFY2(centred,
+                       qPrintable(QStringLiteral("%1 is %2 px off the centre")
+                                      .arg(window->objectName())
+                                      .arg(distanceFromScreenCentre(window))));
+        return true;
     };
     ChooserWindow* chooser = lumex.startToChooser();
-    centredWithFrame(chooser);
+    QVERIFY(centredWithFrame(chooser));
     lumex.program.showAbout();
-    centredWithFrame(lumex.program.about());
+    QVERIFY(centredWithFrame(lumex.program.about()));
     click(chooser, "AniPushButton3");
-    centredWithFrame(lumex.program.exerciseWindow());
+    QVERIFY(centredWithFrame(lumex.program.exerciseWindow()));
 }
 
 void DesktopTest::minimisedMessageComesBackWhenTheLearnerTurnsToAWindow_data()
@@ -374,11 +451,13 @@ void DesktopTest::minimisedMessageComesBackWhenTheLearnerTurnsToAWindow()
         const LeftTheScreenWatch watch(box);
         box->windowHandle()->showMinimized();
         minimisedFirst = QTest::qWaitFor([&] { return box->isMinimized() || watch.seen(); }, 5000);
-        clickOnScreen(widget<QWidget>(chooser, "Panel3D1"));
+        QVERIFY(clickOnScreen(widget<QWidget>(chooser, "Panel3D1")));
         cameBack = QTest::qWaitFor([box] { return inFront(box); }, 5000);
         aboutCameBack = !about || about->isHidden() || !about->isMinimized();
     });
     QTest::mouseClick(widget<QWidget>(about, "Image2"), Qt::LeftButton);
+    if (QTest::currentTestFailed())
+        return;
 
     QVERIFY2(minimisedFirst, "the window manager did not minimise the message");
     QVERIFY2(cameBack, "the message stayed away while the chooser ignored the learner");

@@ -1,5 +1,6 @@
 #include "GapTextActions.h"
 
+#include "HelperChecks.h"
 #include "LearnerActions.h"
 
 #include <QComboBox>
@@ -29,35 +30,37 @@ void retype(QLineEdit* box, const QString& text)
     typeOnEnglishKeyboard(box, text);
 }
 
-void answerFocusedGap(QWidget* window, int exercise, const QString& answer)
+bool answerFocusedGap(QWidget* window, int exercise, const QString& answer)
 {
     auto* box = qobject_cast<QLineEdit*>(window->focusWidget());
-    QVERIFY2(box && gapOf(box) >= 0, "no gap box has the focus");
+    HELPER_VERIFY2(box && gapOf(box) >= 0, "no gap box has the focus");
     retype(box, answer);
     if (exercise == 2 && gapOf(box) == 15) {
         QTest::keyClick(box, Qt::Key_Tab);
         auto* text2 = widget<QLineEdit>(window, "Text2");
-        QCOMPARE(window->focusWidget(), text2);
+        HELPER_COMPARE(window->focusWidget(), text2);
         // Before the plural k the a of drága lengthens.
         retype(text2, QStringLiteral("nem drágá"));
         pressEnter(text2);
-        return;
+        return true;
     }
     pressEnter(box);
+    return true;
 }
 
-void answerGap(QWidget* window, int exercise, int gap, const QString& answer)
+bool answerGap(QWidget* window, int exercise, int gap, const QString& answer)
 {
     QTest::mouseClick(gapBox(window, gap), Qt::LeftButton);
-    QCOMPARE(focusedGap(window), gap);
-    answerFocusedGap(window, exercise, answer);
+    HELPER_COMPARE(focusedGap(window), gap);
+    return answerFocusedGap(window, exercise, answer);
 }
 
-void choosePerson(QWidget* window, const QString& person)
+bool choosePerson(QWidget* window, const QString& person)
 {
     auto* list = widget<QComboBox>(window, "Karin");
     QTest::keyClick(list, Qt::Key_Home);
     for (int step = 0; step < list->count() && list->currentText() != person; ++step)
         QTest::keyClick(list, Qt::Key_Down);
-    QCOMPARE(list->currentText(), person);
+    HELPER_COMPARE(list->currentText(), person);
+    return true;
 }

@@ -15,10 +15,13 @@ int focusedGap(QWidget* window);
 
 // Replaces what the box holds by the text, typed on an English keyboard.
 void retype(QLineEdit* box, const QString& text);
+// The helpers below check what they do and give false after a failed check (see HelperChecks.h):
+// call them as QVERIFY(answerGap(...)).
+
 // Answers the gap that has the focus and presses Enter. For gap 15 of exercise 2 the learner also
 // lengthens the a of "nem drága" in Text2, by Tab, and presses Enter there.
-void answerFocusedGap(QWidget* window, int exercise, const QString& answer);
+[[nodiscard]] bool answerFocusedGap(QWidget* window, int exercise, const QString& answer);
 // Clicks into the gap, as a learner picks a gap, and answers it.
-void answerGap(QWidget* window, int exercise, int gap, const QString& answer);
+[[nodiscard]] bool answerGap(QWidget* window, int exercise, int gap, const QString& answer);
 // Chooses a person in the list `Karin` of exercise 6 with the arrow keys.
-void choosePerson(QWidget* window, const QString& person);
+[[nodiscard]] bool choosePerson(QWidget* window, const QString& person);

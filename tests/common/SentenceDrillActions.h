@@ -10,6 +10,6 @@ QString keyOnScreen(SentenceDrillWindow* window);
 void typeSentence(SentenceDrillWindow* window, const QString& sentence);
 // Answers right until the set ends, at most `limit` times, so a fault cannot keep a test
 // answering for ever; gives the number of answers.
-int answerSentencesToTheEnd(SentenceDrillWindow* window, int limit);
+[[nodiscard]] int answerSentencesToTheEnd(SentenceDrillWindow* window, int limit);
 // Answers right until the sentence is on show; false when the set ended first.
-bool answerUntilSentenceShown(SentenceDrillWindow* window, const QString& sentence);
+[[nodiscard]] bool answerUntilSentenceShown(SentenceDrillWindow* window, const QString& sentence);

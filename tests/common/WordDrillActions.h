@@ -11,6 +11,6 @@ QString answerOnScreen(WordDrillWindow* window);
 void typeAnswer(WordDrillWindow* window, const QString& answer);
 // Answers right until the set ends, at most `limit` times, so a fault cannot keep a test
 // answering for ever; gives the number of answers.
-int answerToTheEnd(WordDrillWindow* window, int limit);
+[[nodiscard]] int answerToTheEnd(WordDrillWindow* window, int limit);
 // Answers right until the word is on screen; false when the set ended first.
-bool answerUntilShown(WordDrillWindow* window, const QString& word);
+[[nodiscard]] bool answerUntilShown(WordDrillWindow* window, const QString& word);

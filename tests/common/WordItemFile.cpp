@@ -8,9 +8,9 @@ QList<WordItemRow> readWordItems()
 {
     const QStringList variants = {"1a", "1b", "3a", "3b"};
     QList<WordItemRow> rows;
-    for (const QStringList& cells : readTableFile(QFINDTESTDATA("../drills/word_items.tsv"), 5))
+    for (const QStringList& cells : readTableFile(QFINDTESTDATA("../drills/word_items.tsv"), 6))
         rows.append({int(variants.indexOf(cells[0])), cells[1].toInt(), cells[2], cells[3],
-                     cells[4]});
+                     cells[4], cells[5]});
     return rows;
 }
 

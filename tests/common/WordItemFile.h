@@ -11,6 +11,8 @@ struct WordItemRow {
     QString shown;
     QString answer;
     QString mark;
+    // A second accepted answer (only fotel has one); empty for the others.
+    QString alsoAccepted;
 };
 
 // Every row of the file; empty when it cannot be read.

@@ -171,27 +171,34 @@ void SentenceDrillWindowTest::judgingSequence_data()
     // Right answers leave the box empty and add this history line; wrong ones leave it in the box.
     QTest::addColumn<bool>("right");
     QTest::addColumn<QString>("tidied");
+    // The seed decides where in the set the sentence comes: a right answer to the last one ends
+    // the set with MsgDone.
+    QTest::addColumn<quint32>("seed");
+    QTest::addColumn<bool>("finishes");
 
     QTest::newRow("small letter, no full stop, right")
         << "Ő angol fiú." << "ők angol fiúk" << QList<Event>{Beep, Capital, FullStop} << true
-        << "Ők angol fiúk.";
+        << "Ők angol fiúk." << 6u << false;
+    QTest::newRow("small letter, no full stop, right, last of the set")
+        << "Ő angol fiú." << "ők angol fiúk" << QList<Event>{Beep, Capital, FullStop} << true
+        << "Ők angol fiúk." << 2u << true;
     QTest::newRow("spaces everywhere, right")
         << "Te diák vagy?" << "  Ti  diákok   vagytok ?  " << QList<Event>{} << true
-        << "Ti diákok vagytok?";
+        << "Ti diákok vagytok?" << 6u << false;
     QTest::newRow("no question mark, wrong")
         << "Te diák vagy?" << "Ti diákok vagytok" << QList<Event>{FullStop, Beep, Wrong} << false
-        << "Ti diákok vagytok.";
+        << "Ti diákok vagytok." << 6u << false;
     QTest::newRow("empty, wrong") << "Ő angol fiú." << "" << QList<Event>{FullStop, Beep, Wrong}
-                                  << false << ".";
+                                  << false << "." << 6u << false;
     QTest::newRow("small letter, capital inside, wrong")
         << "Ő angol fiú." << "ők Angol fiúk." << QList<Event>{Beep, Capital, Beep, Wrong} << false
-        << "Ők Angol fiúk.";
+        << "Ők Angol fiúk." << 6u << false;
     QTest::newRow("singular typed back, wrong")
         << "Ez régi épület." << "Ez régi épület." << QList<Event>{Beep, Wrong} << false
-        << "Ez régi épület.";
+        << "Ez régi épület." << 6u << false;
     QTest::newRow("comma at the end, wrong")
         << "Ő jó sofőr." << "Ők jó sofőrök," << QList<Event>{FullStop, Beep, Wrong} << false
-        << "Ők jó sofőrök,.";
+        << "Ők jó sofőrök,." << 6u << false;
 }
 
 void SentenceDrillWindowTest::judgingSequence()
@@ -201,7 +208,9 @@ void SentenceDrillWindowTest::judgingSequence()
     QFETCH(QList<Event>, events);
     QFETCH(bool, right);
     QFETCH(QString, tidied);
-    TestProgram lumex;
+    QFETCH(quint32, seed);
+    QFETCH(bool, finishes);
+    TestProgram lumex(seed);
     SentenceDrillWindow* window = lumex.openSentenceDrill();
     click(window, "Command1");
     QVERIFY(answerUntilSentenceShown(window, shown));
@@ -218,7 +227,11 @@ void SentenceDrillWindowTest::judgingSequence()
             QCOMPARE(box->text(), tidied);
     };
     typeSentence(window, typed);
-    if (right && window->drill().phase() == SentenceDrill::Phase::Finished)
+    // A check in the callback stops only the callback.
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(window->drill().phase() == SentenceDrill::Phase::Finished, finishes);
+    if (finishes)
         events << Done;
     QCOMPARE(lumex.feedback.take(), events);
 
@@ -412,7 +425,7 @@ void SentenceDrillWindowTest::charAppearsWithStartAndKeepsTheFocusInTheBox()
     QCOMPARE(window->focusWidget(), answerBox(window));
 
     // It stays from then on, also through Plus.
-    answerSentencesToTheEnd(window, 7);
+    QCOMPARE(answerSentencesToTheEnd(window, 7), 7);
     click(window, "Command9");
     QVERIFY(charButton->isVisible());
 }

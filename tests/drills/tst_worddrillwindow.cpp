@@ -55,6 +55,7 @@ private slots:
     void variantSwitchInTheMiddleOfASet();
     void plusThenRestartKeepsTheExtendedSet();
     void keyboardOnlyPath();
+    void startKeepsWhatTheSuffixBoxHolds_data();
     void startKeepsWhatTheSuffixBoxHolds();
     void badInputIsAWrongAnswer_data();
     void badInputIsAWrongAnswer();
@@ -398,9 +399,20 @@ void WordDrillWindowTest::keyboardOnlyPath()
     }
 }
 
+void WordDrillWindowTest::startKeepsWhatTheSuffixBoxHolds_data()
+{
+    // The seed decides the first word, and with it whether "ról" finishes it right.
+    QTest::addColumn<quint32>("seed");
+    QTest::addColumn<bool>("right");
+    QTest::newRow("Magyarország: ról is right") << 9u << true;
+    QTest::newRow("Buda: ról is wrong") << 6u << false;
+}
+
 void WordDrillWindowTest::startKeepsWhatTheSuffixBoxHolds()
 {
-    TestProgram lumex;
+    QFETCH(quint32, seed);
+    QFETCH(bool, right);
+    TestProgram lumex(seed);
     WordDrillWindow* window = lumex.openWordDrill(Exercise::Ex3b);
     auto* suffixBox = widget<QLineEdit>(window, "Text2");
     typeOnEnglishKeyboard(suffixBox, QStringLiteral("ról"));
@@ -408,7 +420,8 @@ void WordDrillWindowTest::startKeepsWhatTheSuffixBoxHolds()
     QCOMPARE(suffixBox->text(), QStringLiteral("ról"));
     // It is judged with the word at the first Enter.
     const QString answer = answerOnScreen(window);
-    const bool right = wordOnScreen(window) + QStringLiteral("ról") == answer;
+    QVERIFY(!answer.isEmpty());
+    QCOMPARE(wordOnScreen(window) + QStringLiteral("ról") == answer, right);
     pressEnter(suffixBox);
     if (right) {
         QCOMPARE(lumex.feedback.take(), QList<Event>());

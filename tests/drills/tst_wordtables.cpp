@@ -2,11 +2,14 @@
 #include "logic/drills/WordExercises.h"
 #include "logic/drills/WordTables.h"
 
-#include <QFile>
+#include "WordItemFile.h"
+
 #include <QSet>
 #include <QTest>
 
-// The tables against the lesson's own list of items (word_items.tsv): every word shown, every
+#include <algorithm>
+
+// The drill's items against the lesson's own list of them (word_items.tsv): every word shown, every
 // accepted answer and every mark, letter for letter.
 class WordTablesTest : public QObject {
     Q_OBJECT
@@ -14,6 +17,8 @@ class WordTablesTest : public QObject {
 private slots:
     void everyItemGivesItsAnswer_data();
     void everyItemGivesItsAnswer();
+    void fileCoversEveryDrawableItem_data();
+    void fileCoversEveryDrawableItem();
     void tablesHaveTheirSizes();
     void setsCoverTheirRanges_data();
     void setsCoverTheirRanges();
@@ -28,41 +33,67 @@ void WordTablesTest::everyItemGivesItsAnswer_data()
     QTest::addColumn<int>("variant");
     QTest::addColumn<int>("index");
     QTest::addColumn<QString>("shown");
-    QTest::addColumn<QString>("answer");
+    QTest::addColumn<QStringList>("accepted");
     QTest::addColumn<QString>("mark");
 
-    QFile items(QFINDTESTDATA("drills/word_items.tsv"));
-    QVERIFY(items.open(QIODevice::ReadOnly | QIODevice::Text));
+    const QList<WordItemRow> rows = readWordItems();
+    QCOMPARE(rows.size(), 135 + 51 + 71);
     const QStringList variants = {"1a", "1b", "3a", "3b"};
-    int rows = 0;
-    while (!items.atEnd()) {
-        const QString line = QString::fromUtf8(items.readLine()).chopped(1);
-        if (line.startsWith(u'#'))
-            continue;
-        const QStringList cells = line.split(u'\t');
-        QCOMPARE(cells.size(), 5);
-        QTest::addRow("%s %s %s", qPrintable(cells[0]), qPrintable(cells[1]), qPrintable(cells[2]))
-            << int(variants.indexOf(cells[0])) << cells[1].toInt() << cells[2] << cells[3]
-            << cells[4];
-        ++rows;
+    for (const WordItemRow& row : rows) {
+        QVERIFY2(row.variant >= 0, qPrintable(row.shown));
+        QStringList accepted{row.answer};
+        if (!row.alsoAccepted.isEmpty())
+            accepted.append(row.alsoAccepted);
+        QTest::addRow("%s %d %s", qPrintable(variants[row.variant]), row.index,
+                      qPrintable(row.shown))
+            << row.variant << row.index << row.shown << accepted << row.mark;
     }
-    QCOMPARE(rows, 135 + 51 + 71);
 }
 
+// The items as the drill loads them, so a wrong word, stem, suffix range or mark fails here.
 void WordTablesTest::everyItemGivesItsAnswer()
 {
     QFETCH(int, variant);
     QFETCH(int, index);
     QFETCH(QString, shown);
-    QFETCH(QString, answer);
+    QFETCH(QStringList, accepted);
     QFETCH(QString, mark);
 
-    const ItemTables tables = BuildWordTables(variant);
-    QCOMPARE(tables.words.at(index), shown);
-    const QString built = variant == 0 ? tables.answers.at(index) + NounSuffix(index)
-                                       : tables.answers.at(index);
-    QCOMPARE(built, answer);
-    QCOMPARE(ItemMark(variant, index), mark);
+    const QList<DrillItem> items = BuildWordItems(variant);
+    QVERIFY(index >= 0 && index < items.size());
+    const DrillItem& item = items.at(index);
+    QCOMPARE(item.shown, shown);
+    QCOMPARE(item.accepted, accepted);
+    QCOMPARE(item.mark, mark);
+    // The raw table that marks done items by emptying them shows the same word.
+    QCOMPARE(BuildWordTables(variant).words.at(index), shown);
+}
+
+// The file lists every item the exercise's extended set can draw, and no other.
+void WordTablesTest::fileCoversEveryDrawableItem_data()
+{
+    QTest::addColumn<int>("variant");
+    QTest::newRow("1a") << 0;
+    QTest::newRow("1b") << 1;
+    QTest::newRow("3a") << 2;
+    QTest::newRow("3b") << 3;
+}
+
+void WordTablesTest::fileCoversEveryDrawableItem()
+{
+    QFETCH(int, variant);
+    QList<int> listed;
+    for (const WordItemRow& row : readWordItems()) {
+        if (row.variant == variant)
+            listed.append(row.index);
+    }
+    std::sort(listed.begin(), listed.end());
+    const IndexRange range = WordSetRange(variant, true);
+    QList<int> drawable;
+    for (int index = range.lo; index <= range.hi; ++index)
+        drawable.append(index);
+    QCOMPARE(listed, drawable);
+    QVERIFY(range.hi < BuildWordItems(variant).size());
 }
 
 void WordTablesTest::tablesHaveTheirSizes()

@@ -265,7 +265,7 @@ void GapTextWindowsTest::solvesTheWholeTextByKeys()
     QVERIFY(window);
 
     if (exercise == 6) {
-        choosePerson(window, person);
+        QVERIFY(choosePerson(window, person));
         for (const PersonWords& words : readPersonWords()) {
             if (words.item != person)
                 continue;
@@ -285,7 +285,7 @@ void GapTextWindowsTest::solvesTheWholeTextByKeys()
     for (int gap = 0; gap < gapCount; ++gap) {
         QCOMPARE(focusedGap(window), gap);
         QCOMPARE(lumex.feedback.events, Nothing);
-        answerFocusedGap(window, exercise, table.keys.at(gap));
+        QVERIFY(answerFocusedGap(window, exercise, table.keys.at(gap)));
         QCOMPARE(shownOf(gapBox(window, gap)), solvedLook(exercise, gap));
         QCOMPARE(window->gaps().RightGaps(), gap + 1);
     }
@@ -336,7 +336,7 @@ void GapTextWindowsTest::wrongAnswer()
     GapTextWindow* window = open(lumex, exercise);
     QVERIFY(window);
     if (exercise == 6)
-        choosePerson(window, person);
+        QVERIFY(choosePerson(window, person));
     click(window, "Command1");
     auto* box = gapBox(window, gap);
     QTest::mouseClick(box, Qt::LeftButton);
@@ -390,14 +390,14 @@ void GapTextWindowsTest::nextOpenGapWrapsAround()
     click(window, "Command1");
     for (int gap = window->gapCount() - 1; gap >= 0; --gap) {
         if (gap != leftOpen && gap != solvedLast)
-            answerGap(window, exercise, gap, table.keys.at(gap));
+            QVERIFY(answerGap(window, exercise, gap, table.keys.at(gap)));
     }
-    answerGap(window, exercise, solvedLast, table.keys.at(solvedLast));
+    QVERIFY(answerGap(window, exercise, solvedLast, table.keys.at(solvedLast)));
     QCOMPARE(lumex.feedback.events, Nothing);
     QCOMPARE(focusedGap(window), leftOpen);
     QCOMPARE(window->gaps().CurrentGap(), leftOpen);
 
-    answerFocusedGap(window, exercise, table.keys.at(leftOpen));
+    QVERIFY(answerFocusedGap(window, exercise, table.keys.at(leftOpen)));
     QCOMPARE(lumex.feedback.take(), (QList<Event>{{Kind::Warning, MsgDone, captionOf(exercise)}}));
 }
 
@@ -492,11 +492,11 @@ void GapTextWindowsTest::personChangeMidwayKeepsSolvedGaps()
     click(window, "Command1");
     // Karin's first three gaps: two stay empty, the third is right as Start wrote it.
     for (int gap = 0; gap < 3; ++gap)
-        answerFocusedGap(window, 6, karin.keys.at(gap));
+        QVERIFY(answerFocusedGap(window, 6, karin.keys.at(gap)));
     QCOMPARE(window->gaps().RightGaps(), 3);
     QCOMPARE(focusedGap(window), 3);
 
-    choosePerson(window, QStringLiteral("mi"));
+    QVERIFY(choosePerson(window, QStringLiteral("mi")));
     QCOMPARE(widget<QLineEdit>(window, "Text2(0)")->text(), QStringLiteral("(Mi)"));
     QCOMPARE(window->gaps().RightGaps(), 3);
     QCOMPARE(window->gaps().CurrentGap(), 3);
@@ -514,7 +514,7 @@ void GapTextWindowsTest::personChangeMidwayKeepsSolvedGaps()
     for (int gap = 3; gap < 10; ++gap) {
         QCOMPARE(focusedGap(window), gap);
         QCOMPARE(lumex.feedback.events, Nothing);
-        answerFocusedGap(window, 6, mi.keys.at(gap));
+        QVERIFY(answerFocusedGap(window, 6, mi.keys.at(gap)));
     }
     QCOMPARE(lumex.feedback.take(), (QList<Event>{{Kind::Warning, MsgDone, captionOf(6)}}));
     QCOMPARE(window->gaps().RightGaps(), 10);
@@ -543,7 +543,7 @@ void GapTextWindowsTest::startTwiceKeepsRestartClears()
     QVERIFY(window);
     auto* start = widget<QPushButton>(window, "Command1");
     click(start);
-    answerGap(window, exercise, solved, table.keys.at(solved));
+    QVERIFY(answerGap(window, exercise, solved, table.keys.at(solved)));
     typeOnEnglishKeyboard(gapBox(window, 0), QStringLiteral("x"));
     retype(gapBox(window, other), QStringLiteral("abc"));
     if (exercise == 2)
@@ -568,7 +568,7 @@ void GapTextWindowsTest::startTwiceKeepsRestartClears()
     pressEnter(gapBox(window, 0));
     for (int answered = 0; answered < gapCount && window->gaps().phase() == GapText::Phase::Running;
          ++answered) {
-        answerFocusedGap(window, exercise, table.keys.at(focusedGap(window)));
+        QVERIFY(answerFocusedGap(window, exercise, table.keys.at(focusedGap(window))));
     }
     QCOMPARE(lumex.feedback.take(), (QList<Event>{{Kind::Warning, MsgDone, captionOf(exercise)}}));
 
@@ -588,7 +588,7 @@ void GapTextWindowsTest::startTwiceKeepsRestartClears()
     }
 
     // From now on every press clears the text again.
-    answerFocusedGap(window, exercise, table.keys.at(0));
+    QVERIFY(answerFocusedGap(window, exercise, table.keys.at(0)));
     typeOnEnglishKeyboard(window->focusWidget(), QStringLiteral("x"));
     click(start);
     QCOMPARE(textOf(window, gapCount), table.written);
@@ -627,7 +627,7 @@ void GapTextWindowsTest::solutionNamesTheKey()
     GapTextWindow* window = open(lumex, exercise);
     QVERIFY(window);
     if (exercise == 6)
-        choosePerson(window, person);
+        QVERIFY(choosePerson(window, person));
     click(window, "Command1");
     auto* box = gapBox(window, gap);
     QTest::mouseClick(box, Qt::LeftButton);
@@ -658,7 +658,7 @@ void GapTextWindowsTest::solvedGapCountsOnce()
     const int gapCount = window->gapCount();
     // Solve every gap but the first, going back over each solved gap with Enter and with Next.
     for (int gap = gapCount - 1; gap > 0; --gap) {
-        answerGap(window, exercise, gap, table.keys.at(gap));
+        QVERIFY(answerGap(window, exercise, gap, table.keys.at(gap)));
         auto* solved = gapBox(window, gap);
         QTest::mouseClick(solved, Qt::LeftButton);
         QCOMPARE(window->gaps().CurrentGap(), gap);
@@ -671,7 +671,7 @@ void GapTextWindowsTest::solvedGapCountsOnce()
         QCOMPARE(shownOf(solved), solvedLook(exercise, gap));
     }
     QVERIFY(widget<QPushButton>(window, "Command2")->isEnabled());
-    answerGap(window, exercise, 0, table.keys.at(0));
+    QVERIFY(answerGap(window, exercise, 0, table.keys.at(0)));
     QCOMPARE(lumex.feedback.take(), (QList<Event>{{Kind::Warning, MsgDone, captionOf(exercise)}}));
     QCOMPARE(window->gaps().RightGaps(), gapCount);
     // Accomplished, Enter judges nothing any more.
@@ -780,9 +780,10 @@ void GapTextWindowsTest::reopeningStartsFresh()
     GapTextWindow* window = open(lumex, exercise);
     QVERIFY(window);
     if (exercise == 6)
-        choosePerson(window, QStringLiteral("ti"));
+        QVERIFY(choosePerson(window, QStringLiteral("ti")));
     click(window, "Command1");
-    answerFocusedGap(window, exercise, readGapKeys(exercise, QStringLiteral("ti")).keys.at(0));
+    QVERIFY(answerFocusedGap(window, exercise,
+                             readGapKeys(exercise, QStringLiteral("ti")).keys.at(0)));
     click(window, "Command10");
     click(window, "Command3");
     QVERIFY(lumex.program.chooser());

@@ -1,5 +1,6 @@
 #include "GapKeyFile.h"
 #include "GapTextActions.h"
+#include "HelperChecks.h"
 #include "LearnerActions.h"
 #include "PictureSharpness.h"
 #include "TestProgram.h"
@@ -38,8 +39,9 @@ private slots:
     void gapText();
 
 private:
-    void save(QWidget* window, const QString& name);
-    void saveScreen(QScreen* screen, const QString& name);
+    // Both check what they save and give false after a failed check (see HelperChecks.h).
+    [[nodiscard]] bool save(QWidget* window, const QString& name);
+    [[nodiscard]] bool saveScreen(QScreen* screen, const QString& name);
     QDir directory_;
 };
 
@@ -51,42 +53,44 @@ void ScreenshotTour::initTestCase()
     directory_ = QDir(path);
 }
 
-void ScreenshotTour::save(QWidget* window, const QString& name)
+bool ScreenshotTour::save(QWidget* window, const QString& name)
 {
-    QVERIFY(window && window->isVisible());
+    HELPER_VERIFY(window && window->isVisible());
     QApplication::processEvents();
     const QPixmap shot = window->grab();
-    QVERIFY(!shot.isNull());
+    HELPER_VERIFY(!shot.isNull());
     const QString file = directory_.filePath(name + QStringLiteral(".png"));
-    QVERIFY2(shot.save(file), qPrintable(file));
+    HELPER_VERIFY2(shot.save(file), qPrintable(file));
     // What a person checks on the picture, checked at whatever scale the tour runs.
-    QCOMPARE(textsCutOff(window).join(u','), QString());
-    QCOMPARE(blurredPictures(window).join(u','), QString());
+    HELPER_COMPARE(textsCutOff(window).join(u','), QString());
+    HELPER_COMPARE(blurredPictures(window).join(u','), QString());
+    return true;
 }
 
 // What the learner sees: the whole screen, with the window manager's frames and stacking.
-void ScreenshotTour::saveScreen(QScreen* screen, const QString& name)
+bool ScreenshotTour::saveScreen(QScreen* screen, const QString& name)
 {
     const QPixmap shot = screen->grabWindow(0);
-    QVERIFY(!shot.isNull());
+    HELPER_VERIFY(!shot.isNull());
     const QString file = directory_.filePath(name + QStringLiteral(".png"));
-    QVERIFY2(shot.save(file), qPrintable(file));
+    HELPER_VERIFY2(shot.save(file), qPrintable(file));
+    return true;
 }
 
 void ScreenshotTour::splashAndAbout()
 {
     TestProgram lumex;
     lumex.program.start();
-    save(lumex.program.about(), QStringLiteral("sobre-splash"));
+    QVERIFY(save(lumex.program.about(), QStringLiteral("sobre-splash")));
     lumex.program.finishSplash();
     lumex.program.showAbout();
-    save(lumex.program.about(), QStringLiteral("sobre-information"));
+    QVERIFY(save(lumex.program.about(), QStringLiteral("sobre-information")));
 }
 
 void ScreenshotTour::chooser()
 {
     TestProgram lumex;
-    save(lumex.startToChooser(), QStringLiteral("alap"));
+    QVERIFY(save(lumex.startToChooser(), QStringLiteral("alap")));
 }
 
 void ScreenshotTour::wordDrill_data()
@@ -113,13 +117,14 @@ void ScreenshotTour::wordDrill()
     widget<QLineEdit>(window, "Text2")->clear();
     typeAnswer(window, answerOnScreen(window));
     if (exercise == Exercise::Ex1a)
-        answerUntilShown(window, QStringLiteral("kanál"));
+        QVERIFY(answerUntilShown(window, QStringLiteral("kanál")));
     typeOnEnglishKeyboard(widget<QLineEdit>(window, "Text2"), QStringLiteral("ak"));
-    save(window, name + QStringLiteral("-running"));
+    QVERIFY(save(window, name + QStringLiteral("-running")));
 
     widget<QLineEdit>(window, "Text2")->clear();
-    answerToTheEnd(window, 135);
-    save(window, name + QStringLiteral("-finished"));
+    QVERIFY(answerToTheEnd(window, 135) > 0);
+    QVERIFY(window->drill().phase() == WordDrill::Phase::Finished);
+    QVERIFY(save(window, name + QStringLiteral("-finished")));
 }
 
 void ScreenshotTour::wordDrillWithLegend()
@@ -129,7 +134,7 @@ void ScreenshotTour::wordDrillWithLegend()
     click(window, "Command9");
     click(window, "Command1");
     click(window, "Command11");
-    save(window, QStringLiteral("gyak1-legend"));
+    QVERIFY(save(window, QStringLiteral("gyak1-legend")));
 }
 
 void ScreenshotTour::desktopWithAWrongAnswerMessage()
@@ -145,7 +150,7 @@ void ScreenshotTour::desktopWithAWrongAnswerMessage()
     ChooserWindow* chooser = program.chooser();
     QVERIFY(QTest::qWaitForWindowActive(chooser));
     QTest::qWait(300);
-    saveScreen(chooser->screen(), QStringLiteral("desktop-alap"));
+    QVERIFY(saveScreen(chooser->screen(), QStringLiteral("desktop-alap")));
 
     click(chooser, "AniButton1");
     ExerciseWindow* drill = program.exerciseWindow();
@@ -153,24 +158,32 @@ void ScreenshotTour::desktopWithAWrongAnswerMessage()
     click(drill, "Command1");
     typeOnEnglishKeyboard(widget<QLineEdit>(drill, "Text2"), QStringLiteral("x"));
     QTest::qWait(300);
-    saveScreen(drill->screen(), QStringLiteral("desktop-gyak1"));
+    QVERIFY(saveScreen(drill->screen(), QStringLiteral("desktop-gyak1")));
     bool messageShown = false;
+    bool saved = false;
     QTimer::singleShot(0, this, [&] {
-        QTRY_VERIFY(qobject_cast<QMessageBox*>(QApplication::activeWindow()));
-        messageShown = true;
-        QTest::qWait(300);
-        saveScreen(drill->screen(), QStringLiteral("desktop-gyak1-wrong-answer"));
-        QTest::keyClick(QApplication::activeWindow(), Qt::Key_Return);
+        messageShown = QTest::qWaitFor(
+            [] { return qobject_cast<QMessageBox*>(QApplication::activeWindow()) != nullptr; },
+            5000);
+        if (messageShown) {
+            QTest::qWait(300);
+            saved = saveScreen(drill->screen(), QStringLiteral("desktop-gyak1-wrong-answer"));
+            QTest::keyClick(QApplication::activeWindow(), Qt::Key_Return);
+        } else if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            // A box that never came in front would hold the test in its loop for ever.
+            box->accept();
+        }
     });
     pressEnter(widget<QLineEdit>(drill, "Text2"));
-    QVERIFY(messageShown);
+    QVERIFY2(messageShown, "the wrong answer's message did not come in front");
+    QVERIFY(saved);
 }
 
 void ScreenshotTour::sentenceDrill()
 {
     TestProgram lumex;
     SentenceDrillWindow* window = lumex.openSentenceDrill();
-    save(window, QStringLiteral("gyak4-idle"));
+    QVERIFY(save(window, QStringLiteral("gyak4-idle")));
 
     click(window, "Command9");
     click(window, "Command1");
@@ -182,14 +195,16 @@ void ScreenshotTour::sentenceDrill()
     answerBox->clear();
     typeSentence(window, keyOnScreen(window));
     // The longest sentence on show.
-    answerUntilSentenceShown(window, QStringLiteral("Ez a külföldi diák jól beszél magyarul."));
+    QVERIFY(answerUntilSentenceShown(window,
+                                     QStringLiteral("Ez a külföldi diák jól beszél magyarul.")));
     typeOnEnglishKeyboard(answerBox, QStringLiteral("Ezek a külföldi diákok jól beszélnek"));
     click(window, "Command11");
-    save(window, QStringLiteral("gyak4-running"));
+    QVERIFY(save(window, QStringLiteral("gyak4-running")));
 
     answerBox->clear();
-    answerSentencesToTheEnd(window, 21);
-    save(window, QStringLiteral("gyak4-finished"));
+    QVERIFY(answerSentencesToTheEnd(window, 21) > 0);
+    QVERIFY(window->drill().phase() == SentenceDrill::Phase::Finished);
+    QVERIFY(save(window, QStringLiteral("gyak4-finished")));
 }
 
 void ScreenshotTour::gapText_data()
@@ -213,25 +228,25 @@ void ScreenshotTour::gapText()
     TestProgram lumex;
     auto* window = qobject_cast<GapTextWindow*>(lumex.openFromChooser(exercise));
     QVERIFY(window && QTest::qWaitForWindowActive(window));
-    save(window, name + QStringLiteral("-opened"));
+    QVERIFY(save(window, name + QStringLiteral("-opened")));
     QCOMPARE(textsCutOff(window).join(u','), QString());
 
     // Midway: the first half solved, the legend shown, a wrong answer typed in the current gap.
     if (!person.isEmpty())
-        choosePerson(window, person);
+        QVERIFY(choosePerson(window, person));
     click(window, "Command1");
     for (int gap = 0; gap < window->gapCount() / 2; ++gap)
-        answerFocusedGap(window, number, keys.at(gap));
+        QVERIFY(answerFocusedGap(window, number, keys.at(gap)));
     typeOnEnglishKeyboard(window->focusWidget(), QStringLiteral("xy"));
     click(window, "Command10");
-    save(window, name + QStringLiteral("-midway"));
+    QVERIFY(save(window, name + QStringLiteral("-midway")));
     QCOMPARE(textsCutOff(window).join(u','), QString());
 
     click(window, "Command10");
     for (int gap = window->gapCount() / 2; gap < window->gapCount(); ++gap)
-        answerGap(window, number, gap, keys.at(gap));
+        QVERIFY(answerGap(window, number, gap, keys.at(gap)));
     QCOMPARE(window->gaps().phase(), GapText::Phase::Accomplished);
-    save(window, name + QStringLiteral("-accomplished"));
+    QVERIFY(save(window, name + QStringLiteral("-accomplished")));
     QCOMPARE(textsCutOff(window).join(u','), QString());
 }
 

@@ -4,7 +4,6 @@
 
 #include <QApplication>
 #include <QMessageBox>
-#include <QPointer>
 
 namespace {
 
@@ -16,15 +15,10 @@ void showMessage(QWidget* owner, QMessageBox::Icon icon, const QString& text, co
     box.setWindowModality(Qt::ApplicationModal);
     box.setWindowFlag(Qt::WindowStaysOnTopHint);
     box.setDefaultButton(QMessageBox::Ok);
-    // The learner goes on where the message interrupted: the focus returns to the control that had it.
-    const QPointer<QWidget> focused = QApplication::focusWidget();
-    const QPointer<QWidget> ownerWindow = window;
+    // No focus hand-back after exec(): the box is transient for its owner, so the window manager
+    // activates the owner when it closes, and the owner's own focus widget takes the keys again.
     const MessageRecall recall(&box);
     box.exec();
-    if (ownerWindow && ownerWindow->isVisible())
-        ownerWindow->activateWindow();
-    if (focused && focused->isVisible())
-        focused->setFocus(Qt::OtherFocusReason);
 }
 
 } // namespace
