@@ -103,7 +103,11 @@ constexpr int WarmUpCycles = 20;
 // dozen cycles.
 constexpr long ObjectSlack = 8;
 
+enum class Round { About, Chooser, GoTo };
+
 } // namespace
+
+Q_DECLARE_METATYPE(Round)
 
 // Opening and closing every window again and again, as a learner does all day, through the
 // program's own switching paths, leaves nothing behind: no QObject, no heap. Each window is painted
@@ -136,9 +140,8 @@ void CyclesTest::cleanupTestCase()
 
 namespace {
 
-// The chooser's round: About from the Help menu, closed by "&OK"; an exercise from the chooser,
-// which closes it, and "Clos&e" back to a new chooser.
-[[nodiscard]] bool chooserRound(TestProgram& lumex, Exercise exercise)
+// About's round: About from the chooser's Help menu, closed by "&OK".
+[[nodiscard]] bool aboutRound(TestProgram& lumex)
 {
     Program& program = lumex.program;
     chooseMenu(program.chooser(), "mnuabout");
@@ -147,7 +150,15 @@ namespace {
     click(program.about(), "Command1");
     settle();
     HELPER_VERIFY(!program.about());
+    HELPER_VERIFY(program.chooser() && program.chooser()->isVisible());
+    return true;
+}
 
+// The chooser's round: an exercise from the chooser, which closes it, and "Clos&e" back to a new
+// chooser.
+[[nodiscard]] bool chooserRound(TestProgram& lumex, Exercise exercise)
+{
+    Program& program = lumex.program;
     ExerciseWindow* window = lumex.openFromChooser(exercise);
     settle();
     HELPER_VERIFY(window && window->isVisible());
@@ -177,29 +188,35 @@ namespace {
 
 void CyclesTest::everyWindowOpensAndClosesAThousandTimes_data()
 {
-    // Three rounds that together open every window, each short enough to run as a test of its
-    // own under the sanitizers.
-    QTest::addColumn<bool>("throughChooser");
+    // Four rounds that together open every window, each short enough to run as a test of its own
+    // under the sanitizers on a busy machine: About over the chooser, the chooser and the exercise
+    // it opens, and two pairs of exercise windows that open each other.
+    QTest::addColumn<Round>("kind");
     QTest::addColumn<QList<Exercise>>("exercises");
-    QTest::newRow("chooser-about-gyak6") << true << QList<Exercise>{Exercise::Ex6};
-    QTest::newRow("gyak1-gyak2") << false << QList<Exercise>{Exercise::Ex1a, Exercise::Ex2};
-    QTest::newRow("gyak4-gyak5") << false << QList<Exercise>{Exercise::Ex4, Exercise::Ex5};
+    QTest::newRow("about") << Round::About << QList<Exercise>{};
+    QTest::newRow("chooser-gyak6") << Round::Chooser << QList<Exercise>{Exercise::Ex6};
+    QTest::newRow("gyak1-gyak2") << Round::GoTo << QList<Exercise>{Exercise::Ex1a, Exercise::Ex2};
+    QTest::newRow("gyak4-gyak5") << Round::GoTo << QList<Exercise>{Exercise::Ex4, Exercise::Ex5};
 }
 
 void CyclesTest::everyWindowOpensAndClosesAThousandTimes()
 {
-    QFETCH(const bool, throughChooser);
+    QFETCH(const Round, kind);
     QFETCH(const QList<Exercise>, exercises);
     TestProgram lumex;
     lumex.startToChooser();
     settle();
-    if (!throughChooser) {
+    if (kind == Round::GoTo) {
         lumex.openFromChooser(exercises.first());
         settle();
     }
     const auto round = [&] {
-        return throughChooser ? chooserRound(lumex, exercises.first())
-                              : exerciseRound(lumex, exercises);
+        switch (kind) {
+        case Round::About: return aboutRound(lumex);
+        case Round::Chooser: return chooserRound(lumex, exercises.first());
+        case Round::GoTo: return exerciseRound(lumex, exercises);
+        }
+        return false;
     };
 
     for (int done = 0; done < WarmUpCycles; ++done)
