@@ -94,6 +94,18 @@ struct Frame {
     const char* legendName;
 };
 
+// The gap texts' frames differ only in the width of "&Char".
+constexpr Frame frameWithCharButtonWidth(int width)
+{
+    return {
+        {.name = "Label4", .caption = "Go to exercise:", .left = 4920, .top = 120, .width = 1935,
+         .height = 375, .font = {"Arial", 12, true}, .look = design::Centred},
+        {.kind = design::Kind::Button, .name = "Command10", .caption = "&Char", .left = 240,
+         .top = 4920, .width = width, .height = 495, .font = {"MS Sans Serif", 9.75, true}},
+        "Label3",
+    };
+}
+
 // The look of a gap box in each of its states, as 0xRRGGBB.
 struct GapLook {
     std::uint32_t openForeground;

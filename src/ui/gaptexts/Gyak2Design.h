@@ -55,13 +55,7 @@ constexpr design::Row adjectiveGap(const char* name, int left, int top, int widt
 
 inline constexpr Window Gyak2Window = {"gyak2", 9210, 5880, 0xFFEEDD};
 
-inline constexpr Frame Gyak2Frame = {
-    {.name = "Label4", .caption = "Go to exercise:", .left = 4920, .top = 120, .width = 1935,
-     .height = 375, .font = {"Arial", 12, true}, .look = design::Centred},
-    {.kind = design::Kind::Button, .name = "Command10", .caption = "&Char", .left = 240,
-     .top = 4920, .width = 975, .height = 495, .font = {"MS Sans Serif", 9.75, true}},
-    "Label3",
-};
+inline constexpr Frame Gyak2Frame = frameWithCharButtonWidth(975);
 
 // The window's own controls, then the text row by row, each row left to right.
 inline constexpr design::Row Gyak2Rows[] = {

@@ -54,13 +54,7 @@ constexpr design::Row person(const char* name, const char* text, int left, int t
 
 inline constexpr Window Gyak5Window = {"gyak5", 9210, 5880, 0xE0E0E0};
 
-inline constexpr Frame Gyak5Frame = {
-    {.name = "Label4", .caption = "Go to exercise:", .left = 4920, .top = 120, .width = 1935,
-     .height = 375, .font = {"Arial", 12, true}, .look = design::Centred},
-    {.kind = design::Kind::Button, .name = "Command10", .caption = "&Char", .left = 240,
-     .top = 4920, .width = 735, .height = 495, .font = {"MS Sans Serif", 9.75, true}},
-    "Label3",
-};
+inline constexpr Frame Gyak5Frame = frameWithCharButtonWidth(735);
 
 // The window's own controls, then the text row by row, each row left to right.
 inline constexpr design::Row Gyak5Rows[] = {
