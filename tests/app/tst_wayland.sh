@@ -74,8 +74,45 @@ echo "the chooser shows on $display"
 stop "$lumex_pid"
 lumex_pid=
 
-# No X display at all: Qt's wayland platform. Qt's libraries have no frame pointers; only the slow
-# unwinder reaches the frames of Qt's Wayland platform and Mesa that tests/lsan.supp names.
+# Starts the built program with the given environment and waits for its first window to be on
+# screen; then it must outlive the splash, which gives way to the chooser after 800 ms.
+run_until_past_the_splash() {
+  local out=$runtime/lumex-$1.out
+  shift
+  env "$@" LUMEX_REPORT_FIRST_SHOWN=1 XDG_RUNTIME_DIR="$runtime" "$lumex" >"$out" 2>&1 &
+  lumex_pid=$!
+  local deadline=$((SECONDS + 20))
+  until grep -q '^first-shown ' "$out"; do
+    kill -0 "$lumex_pid" 2>/dev/null || { cat "$out" >&2; fail "lumex ended before it showed a window"; }
+    [ "$SECONDS" -lt "$deadline" ] || fail "lumex showed no window"
+    sleep 0.1
+  done
+  sleep 2
+  kill -0 "$lumex_pid" 2>/dev/null || { cat "$out" >&2; fail "lumex ended after its splash"; }
+}
+
+# A platform named in QT_QPA_PLATFORM wins over the X display: Lumex shows on Wayland, and no
+# window of it comes to the XWayland display.
+run_until_past_the_splash named-wayland QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY="$socket" \
+  DISPLAY="$display" XDG_SESSION_TYPE=wayland
+if timeout 5 xwininfo -display "$display" -root -tree 2>/dev/null | grep -qF "\"$chooser_title\""; then
+  fail "QT_QPA_PLATFORM=wayland was not kept: the chooser shows on $display"
+fi
+stop "$lumex_pid"
+lumex_pid=
+echo "an explicit QT_QPA_PLATFORM wins"
+
+# No X display and no platform named: the built program starts on Wayland.
+ASAN_OPTIONS="${ASAN_OPTIONS:-}:fast_unwind_on_malloc=0" \
+  run_until_past_the_splash no-x -u DISPLAY -u QT_QPA_PLATFORM WAYLAND_DISPLAY="$socket" \
+  XDG_SESSION_TYPE=wayland
+stop "$lumex_pid"
+lumex_pid=
+echo "without X, lumex starts on Wayland"
+
+# No X display at all: Qt's wayland platform, driven as a learner does up to "&End". Qt's
+# libraries have no frame pointers; only the slow unwinder reaches the frames of Qt's Wayland
+# platform and Mesa that tests/lsan.supp names.
 ASAN_OPTIONS="${ASAN_OPTIONS:-}:fast_unwind_on_malloc=0" \
   env -u DISPLAY QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY="$socket" XDG_SESSION_TYPE=wayland \
   XDG_RUNTIME_DIR="$runtime" timeout -k 5 50 "$session_test" || fail "tst_wayland on Wayland alone"
