@@ -15,6 +15,8 @@
 #include <QPointer>
 #include <QPushButton>
 
+#include <string>
+
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -141,8 +143,15 @@ void openTheBackground(benchmark::State& state)
     state.SetLabel("hatter");
 }
 
-const char* const ExerciseWindowNames[] = {"gyak1 (1a)", "gyak1 (1b)", "gyak2", "gyak1 (3a)",
-                                           "gyak1 (3b)", "gyak4",      "gyak5", "gyak6"};
+// "gyak1 (1a)", "gyak2", ...: the window and, where it runs several, the exercise.
+std::string labelOf(Exercise exercise)
+{
+    const ExerciseRow& row = rowOf(exercise);
+    std::string label = ExerciseWindowNames[std::size_t(row.window)];
+    if (row.wordDrillVariant != NoVariant)
+        label += " (" + GoToCaption(exercise).remove(u'&').toStdString() + ")";
+    return label;
+}
 
 void openAnExerciseWindow(benchmark::State& state)
 {
@@ -152,12 +161,21 @@ void openAnExerciseWindow(benchmark::State& state)
         lumex.program.openExercise(exercise, nullptr);
         return lumex.program.exerciseWindow();
     });
-    state.SetLabel(ExerciseWindowNames[state.range(0)]);
+    state.SetLabel(labelOf(exercise));
 }
 
-// The box a wrong answer goes into, for each exercise.
-const char* const AnswerBoxes[] = {"Text2", "Text2", "Text1(0)", "Text2",
-                                   "Text2", "Text2", "Text1(0)", "Text1(0)"};
+// The box a wrong answer goes into: gap 0 of a gap text, Text2 of a drill.
+QString answerBoxOf(Exercise exercise)
+{
+    switch (rowOf(exercise).window) {
+    case ExerciseWindowId::Gyak2:
+    case ExerciseWindowId::Gyak5:
+    case ExerciseWindowId::Gyak6:
+        return QStringLiteral("Text1(0)");
+    default:
+        return QStringLiteral("Text2");
+    }
+}
 
 void judgeAWrongAnswer(benchmark::State& state)
 {
@@ -167,7 +185,7 @@ void judgeAWrongAnswer(benchmark::State& state)
     ExerciseWindow* window = lumex.program.exerciseWindow();
     settle();
     window->findChild<QPushButton*>(QStringLiteral("Command1"))->click();
-    auto* box = window->findChild<QLineEdit*>(QString::fromLatin1(AnswerBoxes[state.range(0)]));
+    auto* box = window->findChild<QLineEdit*>(answerBoxOf(exercise));
     auto* next = window->findChild<QPushButton*>(QStringLiteral("Command2"));
     box->setText(QStringLiteral("xyz"));
     settle();
@@ -177,7 +195,7 @@ void judgeAWrongAnswer(benchmark::State& state)
     }
     if (!window->isVisible() || !next->isEnabled())
         state.SkipWithError("the answer was not judged wrong");
-    state.SetLabel(ExerciseWindowNames[state.range(0)]);
+    state.SetLabel(labelOf(exercise));
 }
 
 void quiet(QtMsgType type, const QMessageLogContext&, const QString& message)
@@ -192,8 +210,12 @@ void quiet(QtMsgType type, const QMessageLogContext&, const QString& message)
 BENCHMARK(openTheChooser)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(openTheAboutWindow)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(openTheBackground)->UseManualTime()->Unit(benchmark::kMicrosecond);
-BENCHMARK(openAnExerciseWindow)->DenseRange(0, 7)->UseManualTime()->Unit(benchmark::kMicrosecond);
-BENCHMARK(judgeAWrongAnswer)->DenseRange(0, 7)->Unit(benchmark::kMicrosecond);
+constexpr int LastExercise = int(ExerciseCount) - 1;
+BENCHMARK(openAnExerciseWindow)
+    ->DenseRange(0, LastExercise)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(judgeAWrongAnswer)->DenseRange(0, LastExercise)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char* argv[])
 {

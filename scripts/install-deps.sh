@@ -8,6 +8,8 @@ packages=(qt6-base-dev qt6-svg-dev libqt6svg6 fonts-liberation2 xvfb xauth openb
 packages+=(wmctrl)
 # The desktop tests click and type through the X server, where the window manager sees it.
 packages+=(xdotool)
+# A message box comes back when the learner clicks a window it blocks: read from X11's own events.
+packages+=(libxcb1-dev)
 # The start-up benchmark runs Lumex and a bare Qt window on one session bus.
 packages+=(dbus-daemon)
 # A Wayland session in the tests: a headless compositor with XWayland, and Qt's Wayland platform.

@@ -98,6 +98,7 @@ private slots:
     void drillBoxesDescribeTheShownItem();
     void gapBoxesDescribeTheirLine_data();
     void gapBoxesDescribeTheirLine();
+    void wordsOfAGapsAnswerDescribeItsLine();
     void personChangeRedescribesTheGaps();
 };
 
@@ -266,6 +267,16 @@ void AnswerBoxesTest::gapBoxesDescribeTheirLine()
     QVERIFY(window->gaps().isSolved(neighbour));
     QVERIFY2(describedAs(gapBox(window, gap)).contains(table.keys.at(neighbour)),
              qPrintable(describedAs(gapBox(window, gap))));
+}
+
+void AnswerBoxesTest::wordsOfAGapsAnswerDescribeItsLine()
+{
+    TestProgram lumex;
+    auto* window = qobject_cast<GapTextWindow*>(lumex.openFromChooser(Exercise::Ex2));
+    QVERIFY(window && QTest::qWaitForWindowActive(window));
+    // Text2 holds "nem drága", the words before gap 15: it is heard with gap 15's line.
+    QCOMPARE(describedAs(widget<QLineEdit>(window, "Text2")), describedAs(gapBox(window, 15)));
+    QVERIFY(describedAs(gapBox(window, 15)).contains(QStringLiteral("nem drága")));
 }
 
 void AnswerBoxesTest::personChangeRedescribesTheGaps()

@@ -462,11 +462,13 @@ void DesktopTest::minimisedMessageComesBackWhenTheLearnerTurnsToAWindow()
     QVERIFY2(minimisedFirst, "the window manager did not minimise the message");
     QVERIFY2(cameBack, "the message stayed away while the chooser ignored the learner");
     QVERIFY(aboutCameBack);
-    // The chooser takes the learner's clicks again.
+    // The chooser takes the learner's real clicks again, once About is out of the way.
+    if (about && about->isVisible())
+        click(about, "Command1");
     ChooserWindow* chooser = lumex.program.chooser();
-    QVERIFY(QTest::qWaitForWindowActive(chooser) || QTest::qWaitForWindowActive(about));
-    click(chooser, "AniPushButton2");
-    QVERIFY(lumex.program.exerciseWindow());
+    QVERIFY(QTest::qWaitForWindowActive(chooser));
+    QVERIFY(clickOnScreen(widget<QWidget>(chooser, "AniPushButton2")));
+    QTRY_VERIFY_WITH_TIMEOUT(lumex.program.exerciseWindow(), 5000);
 }
 
 void DesktopTest::minimisedWindowComesBackWhenBroughtForward()

@@ -230,8 +230,11 @@ BuiltTable::BuiltTable(QWidget* parent, std::span<const Row> rows, int gapCount,
         controls_.append(control);
         if (row.part != NoPart)
             parts_[row.part] = control;
-        if (row.gap != NoGap)
-            gaps_[row.gap] = static_cast<AnswerBox*>(control);
+        if (row.gap != NoGap) {
+            gaps_[row.gap] = qobject_cast<AnswerBox*>(control);
+            if (!gaps_[row.gap])
+                reportFault("design: a gap that is no answer box");
+        }
     }
 }
 

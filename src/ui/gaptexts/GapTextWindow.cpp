@@ -63,6 +63,9 @@ GapTextWindow::GapTextWindow(Program& program, const GapTextDesign& design)
             controls.at(qsizetype(each))->setAccessibleName(spoken);
         if (rows[each].gap != design::NoGap)
             gapAfter = rows[each].gap;
+        else if (rows[each].kind == design::Kind::AnswerBox)
+            answerBoxesBeforeGaps_.append({qobject_cast<AnswerBox*>(controls.at(qsizetype(each))),
+                                           gapAfter});
         // A bordered label keeps half an x of room inside its border; a piece of the text keeps
         // one pixel, so that a stem and the ending in the gap after it read as one word.
         if (auto* label = qobject_cast<QLabel*>(controls.at(qsizetype(each)));
@@ -203,6 +206,9 @@ void GapTextWindow::describeGaps()
 {
     for (int gap = 0; gap < gapCount(); ++gap)
         gapBox(gap)->setAccessibleDescription(lineAround(gap));
+    // Words that belong to a gap's answer are heard with the line of that gap.
+    for (const auto& [box, gap] : std::as_const(answerBoxesBeforeGaps_))
+        box->setAccessibleDescription(lineAround(gap));
 }
 
 int GapTextWindow::gapIndexOf(const QObject* control) const

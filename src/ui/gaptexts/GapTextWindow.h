@@ -72,6 +72,8 @@ private:
     design::BuiltTable built_;
     GapExercise* exercise_ = nullptr;
     QList<AnswerBox*> gapBoxes_;
+    // Answer boxes that are no gap, such as exercise 2's Text2, with the gap they come before.
+    QList<QPair<AnswerBox*, int>> answerBoxesBeforeGaps_;
     // The size of each gap's text as designed, which a solved gap may outgrow.
     QList<qreal> designPointSizes_;
     QPushButton* startButton_ = nullptr;

@@ -11,7 +11,7 @@ class TextBox;
 class PersonGapTextWindow : public GapTextWindow {
     Q_OBJECT
 public:
-    // The catalog builds every window for its exercise; this one always runs exercise 6.
+    // The exercise table builds every window for its exercise; this one always runs exercise 6.
     PersonGapTextWindow(Program& program, Exercise exercise);
 
     const PersonGapText& text() const { return text_; }

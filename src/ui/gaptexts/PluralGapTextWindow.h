@@ -8,7 +8,7 @@
 class PluralGapTextWindow : public GapTextWindow {
     Q_OBJECT
 public:
-    // The catalog builds every window for its exercise; this one always runs exercise 2.
+    // The exercise table builds every window for its exercise; this one always runs exercise 2.
     PluralGapTextWindow(Program& program, Exercise exercise);
 
     const PluralGapText& text() const { return text_; }

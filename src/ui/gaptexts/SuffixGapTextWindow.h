@@ -8,7 +8,7 @@
 class SuffixGapTextWindow : public GapTextWindow {
     Q_OBJECT
 public:
-    // The catalog builds every window for its exercise; this one always runs exercise 5.
+    // The exercise table builds every window for its exercise; this one always runs exercise 5.
     SuffixGapTextWindow(Program& program, Exercise exercise);
 
     const SuffixGapText& text() const { return text_; }

@@ -16,6 +16,10 @@ namespace {
 
 constexpr int FirstRowTop = 1320;
 constexpr int RowSpacing = 600;
+// Every exercise's row, its button and the topic label below, stands above "&End".
+constexpr int EndTop = 6240;
+static_assert(FirstRowTop + int(ExerciseCount) * RowSpacing <= EndTop,
+              "the chooser has no room for another row above End");
 // Labels run to the right edge of the panel above them.
 constexpr int LabelLeft = 1560;
 constexpr int LabelWidth = 5775 - LabelLeft;
@@ -30,7 +34,7 @@ ChooserWindow::ChooserWindow(Program& program)
     QWidget* client = design::addClientArea(this, lightGrey);
 
     endButton_ = design::button(client, {.name = "Command1", .caption = "&End", .left = 2400,
-                                         .top = 6240, .width = 1215, .height = 495,
+                                         .top = EndTop, .width = 1215, .height = 495,
                                          .font = {"MS Sans Serif", 12, true}});
     connectGuarded(endButton_, &QPushButton::clicked, this, [this] { program_.endProgram(); });
 
