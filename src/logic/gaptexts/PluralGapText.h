@@ -20,7 +20,8 @@ public:
 
     // Rewrites Text2 (companionRewritten) unless gap 15 is solved.
     GapText::StartResult Start() override;
-    // The current gap's text; Text2's text, the companion, counts only for gap 15.
+    // The current gap's text; Text2's text, the companion, counts only for gap 15. Every answer
+    // hands Text2 over, so the interface's one-argument Next stays hidden here.
     GapText::Judgement Next(const QString& gapText, const QString& text2) override;
     // "The correct suffix is: " and the current gap's key; gap 15 adds "(!! drágák)".
     QString SolutionText(const QString& msgSolution) const override;

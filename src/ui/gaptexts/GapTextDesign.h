@@ -66,23 +66,24 @@ constexpr bool isGapText(std::span<const design::Row> rows, int gapCount,
            && kindIs(Journalist, design::Kind::TextBox);
 }
 
-// Start, Solution and Next of a gap text.
+// Start, Solution and Next stand in the same place in every gap text.
 constexpr design::Row button(const char* name, const char* caption, int left, int top, Part part)
 {
     return {.kind = design::Kind::Button, .name = name, .caption = caption, .left = left,
             .top = top, .width = 1095, .height = 495, .font = {"MS Sans Serif", 9.75, true},
             .part = part};
 }
+inline constexpr design::Row StartButton = button("Command1", "&Start", 0, 0, Start);
+inline constexpr design::Row SolutionButton = button("Command4", "Sol&ution", 1080, 0, Solution);
+inline constexpr design::Row NextButton = button("Command2", "&Next", 3720, 4800, Next);
 
 // The tab order begins with the gaps in index order, then any box whose words belong to a gap's
 // answer.
 std::vector<const design::Row*> leadingTabOrder(std::span<const design::Row> rows);
 
-// What a window is: its size (outer, as designed) and background.
+// What a window is: its name and background; its size follows from its controls.
 struct Window {
     const char* name;
-    int width;
-    int height;
     std::uint32_t background;
 };
 

@@ -53,7 +53,7 @@ constexpr design::Row adjectiveGap(const char* name, int left, int top, int widt
 
 } // namespace gyak2
 
-inline constexpr Window Gyak2Window = {"gyak2", 9210, 5880, 0xFFEEDD};
+inline constexpr Window Gyak2Window = {"gyak2", 0xFFEEDD};
 
 inline constexpr Frame Gyak2Frame = frameWithCharButtonWidth(975);
 
@@ -61,9 +61,9 @@ inline constexpr Frame Gyak2Frame = frameWithCharButtonWidth(975);
 inline constexpr design::Row Gyak2Rows[] = {
     {.name = "Label2(0)", .caption = "2. Put in the right (plural) suffixes.", .left = 240,
      .top = 720, .width = 4935, .height = 375, .font = {"Arial", 12, true}},
-    button("Command1", "&Start", 0, 0, Start),
-    button("Command4", "Sol&ution", 1080, 0, Solution),
-    button("Command2", "&Next", 3720, 4800, Next),
+    StartButton,
+    SolutionButton,
+    NextButton,
 
     gyak2::word("Label1(0)", "Ez", 1080, 1200, 495, gyak2::SubjectBackground, 0x000000),
     gyak2::nounGap("Text1(0)", 1560, 1200, 735),

@@ -52,15 +52,15 @@ constexpr design::Row person(const char* name, const char* text, int left, int t
 
 } // namespace gyak5
 
-inline constexpr Window Gyak5Window = {"gyak5", 9210, 5880, 0xE0E0E0};
+inline constexpr Window Gyak5Window = {"gyak5", 0xE0E0E0};
 
 inline constexpr Frame Gyak5Frame = frameWithCharButtonWidth(735);
 
 // The window's own controls, then the text row by row, each row left to right.
 inline constexpr design::Row Gyak5Rows[] = {
-    button("Command1", "&Start", 0, 0, Start),
-    button("Command4", "Sol&ution", 1080, 0, Solution),
-    button("Command2", "&Next", 3720, 4800, Next),
+    StartButton,
+    SolutionButton,
+    NextButton,
 
     {.name = "Label2(0)", .caption = "5. Put in the right suffixes.", .left = 240, .top = 720,
      .width = 3735, .height = 375, .font = {"Arial", 12, true}},

@@ -38,15 +38,15 @@ constexpr design::Row gap(const char* name, int left, int top, int width)
 
 } // namespace gyak6
 
-inline constexpr Window Gyak6Window = {"gyak6", 9210, 5880, 0xE0E0E0};
+inline constexpr Window Gyak6Window = {"gyak6", 0xE0E0E0};
 
 inline constexpr Frame Gyak6Frame = frameWithCharButtonWidth(735);
 
 // The window's own controls, then the text row by row, each row left to right.
 inline constexpr design::Row Gyak6Rows[] = {
-    button("Command1", "&Start", 0, 0, Start),
-    button("Command4", "Sol&ution", 1080, 0, Solution),
-    button("Command2", "&Next", 3720, 4800, Next),
+    StartButton,
+    SolutionButton,
+    NextButton,
 
     {.name = "Label2(0)", .caption = "6. Put in the right suffixes.", .left = 240, .top = 840,
      .width = 3735, .height = 375, .font = {"Arial", 12, true}},
