@@ -38,6 +38,13 @@ cleanup() {
 trap cleanup EXIT
 trap "exit 1" INT TERM HUP
 
+# XWayland's sockets go in /tmp/.X11-unix, which a desktop session's start-up makes (systemd's
+# tmpfiles) and which is not there on a machine where no X server has run yet.
+if [ ! -d /tmp/.X11-unix ]; then
+  mkdir -p /tmp/.X11-unix
+  chmod 1777 /tmp/.X11-unix
+fi
+
 # A session of its own, so that weston and everything it launches end together.
 XDG_RUNTIME_DIR=$runtime setsid weston --backend=headless-backend.so --xwayland \
   --socket="$socket" --log="$runtime/weston.log" &
