@@ -1,3 +1,4 @@
+#include "ui/program/CommandLine.h"
 #include "ui/program/FirstShownReport.h"
 #include "ui/program/MessageBoxFeedback.h"
 #include "ui/program/PlatformChoice.h"
@@ -9,9 +10,14 @@
 
 int main(int argc, char* argv[])
 {
-    choosePlatform();
+    const CommandLineRequest request = readCommandLine(argc, argv);
+    if (!request.run)
+        return request.exitStatus;
+    if (!choosePlatform(request.platformNamed))
+        return 1;
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Lumex"));
+    QApplication::setApplicationVersion(QStringLiteral(LUMEX_VERSION));
     QApplication::setDesktopFileName(QStringLiteral("lumex"));
     FirstShownReport::installIfAsked();
 
