@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the build into an empty prefix and checks what a desktop reads from it: the menu entry
-# starts the installed executable and shows the installed icon, and desktop-file-validate and
-# appstreamcli accept the menu entry and the AppStream description.
+# starts the installed executable and shows the installed icon, desktop-file-validate and
+# appstreamcli accept the menu entry and the AppStream description, and man renders the manual page
+# without a warning.
 # Usage: tst_install.sh BUILD_DIR PREFIX
 set -euo pipefail
 build=$1
@@ -17,9 +18,17 @@ metainfo=$prefix/share/metainfo/org.example.lumex.metainfo.xml
 [ -x "$prefix/bin/lumex" ] || fail "no executable bin/lumex"
 [ -f "$desktop" ] || fail "no menu entry share/applications/lumex.desktop"
 [ -f "$metainfo" ] || fail "no AppStream file share/metainfo/org.example.lumex.metainfo.xml"
+manual=$prefix/share/man/man1/lumex.1.gz
+[ -f "$manual" ] || fail "no manual page share/man/man1/lumex.1.gz"
 
 desktop-file-validate "$desktop" || fail "desktop-file-validate rejects lumex.desktop"
 appstreamcli validate --no-net --pedantic "$metainfo" || fail "appstreamcli rejects the metainfo"
+
+# The manual page as lintian reads it: every groff warning counts; it names the program's version.
+warnings=$(LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 -Z "$manual" 2>&1 >/dev/null)
+[ -z "$warnings" ] || fail "man warns about lumex.1: $warnings"
+version=$("$prefix/bin/lumex" --version)
+zcat "$manual" | grep -qF "\"$version\"" || fail "the manual page does not name \"$version\""
 
 # The menu entry names the installed program and icon by their installed names.
 exec_line=$(sed -n 's/^Exec=//p' "$desktop")
