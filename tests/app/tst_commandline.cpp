@@ -57,6 +57,7 @@ private slots:
     void wrongArgumentsAreRefused();
     void withoutADesktopLumexSaysSoInOneLine_data();
     void withoutADesktopLumexSaysSoInOneLine();
+    void aNamedPlatformIsLeftToQt_data();
     void aNamedPlatformIsLeftToQt();
 };
 
@@ -165,18 +166,31 @@ void CommandLineTest::withoutADesktopLumexSaysSoInOneLine()
     QVERIFY2(ended.err.contains(QStringLiteral("QT_QPA_PLATFORM")), qPrintable(ended.err));
 }
 
+void CommandLineTest::aNamedPlatformIsLeftToQt_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("platformVariable");
+
+    QTest::newRow("QT_QPA_PLATFORM") << QStringList{} << QStringLiteral("offscreen");
+    QTest::newRow("-platform") << QStringList{QStringLiteral("-platform"), QStringLiteral("offscreen")}
+                               << QString();
+}
+
 void CommandLineTest::aNamedPlatformIsLeftToQt()
 {
-    // Without any display, a platform named in QT_QPA_PLATFORM is Qt's to start: on the offscreen
-    // platform Lumex starts and runs.
+    // Without any display, a platform named in QT_QPA_PLATFORM or with -platform is Qt's to start:
+    // on the offscreen platform Lumex starts and runs.
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, platformVariable);
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.remove(QStringLiteral("DISPLAY"));
-    environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    for (const QString& name : NoDisplay)
+        environment.remove(name);
+    if (!platformVariable.isEmpty())
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), platformVariable);
     environment.insert(QStringLiteral("LUMEX_REPORT_FIRST_SHOWN"), QStringLiteral("1"));
     QProcess lumex;
     lumex.setProcessEnvironment(environment);
-    lumex.start(QStringLiteral(LUMEX_EXECUTABLE), {});
+    lumex.start(QStringLiteral(LUMEX_EXECUTABLE), arguments);
     QVERIFY2(QTest::qWaitFor([&] {
                  lumex.waitForReadyRead(100);
                  return lumex.state() != QProcess::Running

@@ -2,6 +2,7 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QStringList>
 
 #include <array>
 #include <cstdio>
@@ -39,9 +40,11 @@ const char* const Epilogue =
 
 CommandLineRequest readCommandLine(int argc, char* argv[])
 {
-    // The parser takes the arguments from an application object that touches no display; the
-    // program's own QApplication is made only after it.
-    const QCoreApplication arguments(argc, argv);
+    // Read as QCoreApplication reads them; an application object is made only for the help,
+    // which names the program as it was started, so that a start of Lumex pays for none.
+    QStringList arguments;
+    for (int index = 0; index < argc; ++index)
+        arguments << QString::fromLocal8Bit(argv[index]);
     QCommandLineParser parser;
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.setApplicationDescription(QString::fromUtf8(Description));
@@ -58,8 +61,8 @@ CommandLineRequest readCommandLine(int argc, char* argv[])
         parser.addOption(option);
     }
 
-    const QByteArray program = QCoreApplication::arguments().value(0).toLocal8Bit();
-    if (!parser.parse(QCoreApplication::arguments()) || !parser.positionalArguments().isEmpty()) {
+    const QByteArray program = argc > 0 ? QByteArray(argv[0]) : QByteArrayLiteral("lumex");
+    if (!parser.parse(arguments) || !parser.positionalArguments().isEmpty()) {
         const QString error = parser.positionalArguments().isEmpty()
             ? parser.errorText()
             : QStringLiteral("Unexpected argument '%1'.").arg(parser.positionalArguments().first());
@@ -68,6 +71,7 @@ CommandLineRequest readCommandLine(int argc, char* argv[])
         return {.run = false, .exitStatus = 2};
     }
     if (parser.isSet(help)) {
+        const QCoreApplication application(argc, argv);
         std::fputs(parser.helpText().toLocal8Bit().constData(), stdout);
         std::fputs(Epilogue, stdout);
         return {.run = false};
