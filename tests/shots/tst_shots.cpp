@@ -1,3 +1,4 @@
+#include "DarkPalette.h"
 #include "GapKeyFile.h"
 #include "GapTextActions.h"
 #include "HelperChecks.h"
@@ -8,6 +9,7 @@
 #include "TextFit.h"
 #include "WordDrillActions.h"
 #include "ui/program/AboutWindow.h"
+#include "ui/program/BackgroundWindow.h"
 #include "ui/program/ChooserWindow.h"
 #include "ui/program/MessageBoxFeedback.h"
 #include "ui/drills/SentenceDrillWindow.h"
@@ -17,10 +19,60 @@
 #include <QApplication>
 #include <QDir>
 #include <QLineEdit>
+#include <QMainWindow>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QScreen>
 #include <QTimer>
 #include <QTest>
+
+namespace {
+
+// The window as a learner sees it, at the scale of the screen.
+QImage picture(QWidget* window)
+{
+    return window->grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+// Where the window's menu bar lies in its picture; none for a window without one.
+QRect menuBarIn(QWidget* window, const QImage& picture)
+{
+    auto* mainWindow = qobject_cast<QMainWindow*>(window);
+    if (!mainWindow || !mainWindow->menuWidget())
+        return {};
+    const qreal scale = picture.devicePixelRatio();
+    const QRect bar = mainWindow->menuWidget()->geometry();
+    return {(QPointF(bar.topLeft()) * scale).toPoint(), (QSizeF(bar.size()) * scale).toSize()};
+}
+
+// Where two pictures of a window differ outside its menu bar (which takes the desktop's colours):
+// the count of pixels and the first of them, or nothing when they are alike.
+QString differences(const QImage& expected, const QImage& actual, const QRect& menu)
+{
+    if (expected.size() != actual.size())
+        return QStringLiteral("sizes differ");
+    int count = 0;
+    QString first;
+    for (int y = 0; y < actual.height(); ++y) {
+        for (int x = 0; x < actual.width(); ++x) {
+            if (menu.contains(x, y) || expected.pixel(x, y) == actual.pixel(x, y))
+                continue;
+            if (count++ == 0)
+                first = QStringLiteral("(%1,%2) %3 instead of %4")
+                            .arg(x)
+                            .arg(y)
+                            .arg(QColor(actual.pixel(x, y)).name(), QColor(expected.pixel(x, y)).name());
+        }
+    }
+    return count == 0 ? QString() : QStringLiteral("%1 pixels differ, first %2").arg(count).arg(first);
+}
+
+// Opens a window for windowsBuiltOnADarkDesktop.
+using WindowOpening = QWidget* (*)(TestProgram&);
+
+} // namespace
+
+Q_DECLARE_METATYPE(WindowOpening)
 
 // The screenshot tour: every window in a typical state, saved as PNG for a person to look at.
 class ScreenshotTour : public QObject {
@@ -37,6 +89,8 @@ private slots:
     void sentenceDrill();
     void gapText_data();
     void gapText();
+    void windowsBuiltOnADarkDesktop_data();
+    void windowsBuiltOnADarkDesktop();
 
 private:
     // Both check what they save and give false after a failed check (see HelperChecks.h).
@@ -248,6 +302,60 @@ void ScreenshotTour::gapText()
     QCOMPARE(window->gaps().phase(), GapText::Phase::Accomplished);
     QVERIFY(save(window, name + QStringLiteral("-accomplished")));
     QCOMPARE(textsCutOff(window).join(u','), QString());
+}
+
+void ScreenshotTour::windowsBuiltOnADarkDesktop_data()
+{
+    QTest::addColumn<WindowOpening>("open");
+    QTest::newRow("sobre") << WindowOpening([](TestProgram& lumex) -> QWidget* {
+        lumex.program.start();
+        lumex.program.finishSplash();
+        lumex.program.showAbout();
+        return lumex.program.about();
+    });
+    QTest::newRow("alap") << WindowOpening(
+        [](TestProgram& lumex) -> QWidget* { return lumex.startToChooser(); });
+    QTest::newRow("hatter") << WindowOpening([](TestProgram& lumex) -> QWidget* {
+        lumex.startToChooser();
+        return lumex.program.background();
+    });
+    for (const ExerciseRow& row : Exercises) {
+        QTest::addRow("%s", row.goToCaption) << WindowOpening(nullptr);
+    }
+}
+
+void ScreenshotTour::windowsBuiltOnADarkDesktop()
+{
+    QFETCH(WindowOpening, open);
+    // A window built while the desktop is dark looks as one built on a light desktop.
+    QRect menu;
+    const auto build = [&](const QPalette& palette) -> QImage {
+        QApplication::setPalette(palette);
+        TestProgram lumex;
+        QWidget* window = nullptr;
+        if (open) {
+            window = open(lumex);
+        } else {
+            const QByteArray tag = QTest::currentDataTag();
+            for (const ExerciseRow& row : Exercises) {
+                if (tag == row.goToCaption)
+                    window = lumex.openFromChooser(row.exercise);
+            }
+        }
+        if (!window)
+            return {};
+        const QImage shot = picture(window);
+        menu = menuBarIn(window, shot);
+        return shot;
+    };
+    const QPalette desktop = QApplication::palette();
+    const QImage light = build(desktop);
+    const QImage dark = build(darkDesktopPalette());
+    QApplication::setPalette(desktop);
+    QVERIFY(!light.isNull() && !dark.isNull());
+    const QString name = QStringLiteral("dark-") + QString::fromLatin1(QTest::currentDataTag()).remove(u'&');
+    QVERIFY(dark.save(directory_.filePath(name + QStringLiteral(".png"))));
+    QCOMPARE(differences(light, dark, menu), QString());
 }
 
 QTEST_MAIN(ScreenshotTour)

@@ -1,6 +1,7 @@
 #include "ui/design/WindowDesign.h"
 
 #include "ui/program/HandlerGuard.h"
+#include "ui/look/ClassicPalette.h"
 #include "ui/look/Pictures.h"
 #include "ui/widgets/AnswerBox.h"
 
@@ -53,6 +54,11 @@ void installFontSubstitutions()
     QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), sans);
     QFont::insertSubstitution(QStringLiteral("Times New Roman"), serif);
     QFont::insertSubstitution(QStringLiteral("MS Serif"), serif);
+}
+
+void useDesignColours(QWidget* area)
+{
+    area->setPalette(classicPalette());
 }
 
 void setBackground(QWidget* widget, const QColor& colour)
@@ -197,6 +203,8 @@ QWidget* addClientArea(QMainWindow* window, const QColor& background)
 {
     auto* client = new QWidget(window);
     window->setCentralWidget(client);
+    // The client area only: the menu bar beside it is the desktop's.
+    useDesignColours(client);
     setBackground(client, background);
     return client;
 }

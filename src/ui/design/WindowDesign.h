@@ -35,6 +35,11 @@ QFont font(const char* family, qreal pointSize, bool bold = false, bool italic =
 // Maps the Windows font names of the designs to the metric-compatible Liberation fonts.
 void installFontSubstitutions();
 
+// Everything in the area takes the colours of the designs: where a design gives no colour, the
+// classic light ones (black text), whatever the desktop's colour scheme, so that no text is left in
+// the scheme's colour on a background the design paints. Menus and message boxes, which the
+// designs leave to the desktop, are windows of their own and keep its colours.
+void useDesignColours(QWidget* area);
 void setBackground(QWidget* widget, const QColor& colour);
 void setTextColour(QWidget* widget, const QColor& colour);
 void setColours(QWidget* widget, std::optional<QColor> text, std::optional<QColor> background);

@@ -30,6 +30,7 @@ AboutWindow::AboutWindow(Program& program)
     design::setUpWindow(this, "sobre", Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setWindowTitle(QStringLiteral("  About Lumex!"));
     const QColor lightGrey(0xC0, 0xC0, 0xC0);
+    design::useDesignColours(this);
     design::setBackground(this, lightGrey);
 
     QLabel* frame = design::label(this, {.kind = design::Kind::Panel, .name = "SSPanel1",

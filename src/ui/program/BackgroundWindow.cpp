@@ -9,6 +9,7 @@ BackgroundWindow::BackgroundWindow()
 {
     design::setUpWindow(this, "hatter", Qt::Window);
     setWindowTitle(QStringLiteral("   L U M E X  !"));
+    design::useDesignColours(this);
     design::setBackground(this, QColor(0xE0, 0xE0, 0xE0));
 }
 
