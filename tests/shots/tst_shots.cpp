@@ -22,6 +22,7 @@
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QTimer>
 #include <QTest>
@@ -91,6 +92,8 @@ private slots:
     void gapText();
     void windowsBuiltOnADarkDesktop_data();
     void windowsBuiltOnADarkDesktop();
+    void boxesHoldTheirTextUnderAWidePadding_data();
+    void boxesHoldTheirTextUnderAWidePadding();
 
 private:
     // Both check what they save and give false after a failed check (see HelperChecks.h).
@@ -356,6 +359,35 @@ void ScreenshotTour::windowsBuiltOnADarkDesktop()
     const QString name = QStringLiteral("dark-") + QString::fromLatin1(QTest::currentDataTag()).remove(u'&');
     QVERIFY(dark.save(directory_.filePath(name + QStringLiteral(".png"))));
     QCOMPARE(differences(light, dark, menu), QString());
+}
+
+void ScreenshotTour::boxesHoldTheirTextUnderAWidePadding_data()
+{
+    gapText_data();
+}
+
+void ScreenshotTour::boxesHoldTheirTextUnderAWidePadding()
+{
+    QFETCH(Exercise, exercise);
+    QFETCH(int, number);
+    QFETCH(QString, person);
+    // A desktop style that pads the inside of every box, as Adwaita does, here by a style sheet.
+    qApp->setStyleSheet(QStringLiteral("QLineEdit { padding: 2px 9px; }"));
+    const auto plain = qScopeGuard([] { qApp->setStyleSheet(QString()); });
+    const QStringList keys = readGapKeys(number, person).keys;
+    TestProgram lumex;
+    auto* window = qobject_cast<GapTextWindow*>(lumex.openFromChooser(exercise));
+    QVERIFY(window && QTest::qWaitForWindowActive(window));
+    if (!person.isEmpty())
+        QVERIFY(choosePerson(window, person));
+    click(window, "Command1");
+    for (int gap = 0; gap < window->gapCount(); ++gap)
+        QVERIFY(answerGap(window, number, gap, keys.at(gap)));
+    QCOMPARE(window->gaps().phase(), GapText::Phase::Accomplished);
+    QVERIFY(picture(window).save(directory_.filePath(QStringLiteral("padded-")
+                                                     + QString::fromLatin1(QTest::currentDataTag())
+                                                     + QStringLiteral(".png"))));
+    QCOMPARE(textsCutOff(window).join(u','), QString());
 }
 
 QTEST_MAIN(ScreenshotTour)

@@ -1,7 +1,7 @@
 #include "ui/design/WindowDesign.h"
 
 #include "ui/program/HandlerGuard.h"
-#include "ui/look/ClassicPalette.h"
+#include "ui/look/ClassicLook.h"
 #include "ui/look/Pictures.h"
 #include "ui/widgets/AnswerBox.h"
 

@@ -1,6 +1,10 @@
 #include "ui/widgets/TextBox.h"
 
+#include "ui/look/ClassicLook.h"
+
 #include <QKeyEvent>
+#include <QStyle>
+#include <QStyleOptionFrame>
 
 TextBox::TextBox(QWidget* parent)
     : QLineEdit(parent)
@@ -11,6 +15,32 @@ void TextBox::showText(const QString& text)
 {
     // QLineEdit::setText starts a fresh undo history, unlike clear() and insert().
     setText(text);
+}
+
+bool TextBox::event(QEvent* event)
+{
+    const bool handled = QLineEdit::event(event);
+    const QEvent::Type type = event->type();
+    if (type == QEvent::Polish || type == QEvent::StyleChange || type == QEvent::Resize)
+        keepClassicRoom();
+    return handled;
+}
+
+void TextBox::keepClassicRoom()
+{
+    // The text margins make up the difference between the room the style leaves inside the frame
+    // and the room the classic style leaves: none under Fusion, less than none under a style with
+    // wide padding.
+    QStyleOptionFrame option;
+    initStyleOption(&option);
+    const QRect styled = style()->subElementRect(QStyle::SE_LineEditContents, &option, this);
+    const QStyle& classic = classicStyle();
+    option.lineWidth = hasFrame() ? classic.pixelMetric(QStyle::PM_DefaultFrameWidth, &option, this) : 0;
+    const QRect wanted = classic.subElementRect(QStyle::SE_LineEditContents, &option, this);
+    const QMargins margins(wanted.left() - styled.left(), wanted.top() - styled.top(),
+                           styled.right() - wanted.right(), styled.bottom() - wanted.bottom());
+    if (margins != textMargins())
+        setTextMargins(margins);
 }
 
 void TextBox::keyPressEvent(QKeyEvent* event)

@@ -4,7 +4,9 @@
 
 // A one-line box of a window's text. A key pressed with Alt is a command for the window (an access
 // key, or nothing), never text; Ctrl+Alt is left alone, as AltGr arrives that way on some layouts.
-// Text the program puts in the box leaves nothing for the learner to undo.
+// Text the program puts in the box leaves nothing for the learner to undo. Its text has the room
+// the designs sized the box for, whatever padding the desktop's style or a style sheet puts
+// inside its frame.
 class TextBox : public QLineEdit {
     Q_OBJECT
 public:
@@ -14,5 +16,9 @@ public:
     void showText(const QString& text);
 
 protected:
+    bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void keepClassicRoom();
 };
