@@ -4,6 +4,8 @@ set -euo pipefail
 
 packages=(qt6-base-dev qt6-svg-dev libqt6svg6 fonts-liberation2 xvfb xauth openbox x11-utils cmake ninja-build g++ libbenchmark-dev
           desktop-file-utils appstream dpkg-dev file)
+# The screenshot tour runs once more with faces wider than those of the designs.
+packages+=(fonts-dejavu-core fonts-urw-base35)
 # The install test renders the manual page as lintian does.
 packages+=(man-db)
 # The test that starts the built program lists and closes its windows through the window manager.

@@ -8,6 +8,7 @@
 #include "SentenceDrillActions.h"
 #include "TextFit.h"
 #include "WordDrillActions.h"
+#include "ui/design/WindowDesign.h"
 #include "ui/program/AboutWindow.h"
 #include "ui/program/BackgroundWindow.h"
 #include "ui/program/ChooserWindow.h"
@@ -18,6 +19,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFontInfo>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMenuBar>
@@ -105,6 +107,18 @@ private:
 void ScreenshotTour::initTestCase()
 {
     QApplication::setQuitOnLastWindowClosed(false);
+    // A machine without the fonts of the designs' widths: the faces named here come before those
+    // the program lists, and every text must still be whole.
+    const QStringList fallback = qEnvironmentVariable("LUMEX_FONT_FALLBACK").split(u',', Qt::SkipEmptyParts);
+    if (fallback.size() == 2) {
+        for (const char* family : {"Arial", "MS Sans Serif"})
+            QFont::insertSubstitution(QString::fromLatin1(family), fallback.at(0));
+        for (const char* family : {"Times New Roman", "MS Serif"})
+            QFont::insertSubstitution(QString::fromLatin1(family), fallback.at(1));
+        // (Qt names a face with its foundry where two foundries have one of that name.)
+        QVERIFY(QFontInfo(design::font("MS Sans Serif", 8.25)).family().startsWith(fallback.at(0)));
+        QVERIFY(QFontInfo(design::font("Times New Roman", 12)).family().startsWith(fallback.at(1)));
+    }
     const QString path = qEnvironmentVariable("LUMEX_SCREENSHOTS", QStringLiteral("screenshots"));
     QVERIFY(QDir().mkpath(path));
     directory_ = QDir(path);

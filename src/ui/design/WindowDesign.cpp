@@ -4,6 +4,7 @@
 #include "ui/look/ClassicLook.h"
 #include "ui/look/Pictures.h"
 #include "ui/widgets/AnswerBox.h"
+#include "ui/widgets/FittedText.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -48,12 +49,16 @@ QFont font(const char* family, qreal pointSize, bool bold, bool italic)
 
 void installFontSubstitutions()
 {
-    const QString sans = QStringLiteral("Liberation Sans");
-    const QString serif = QStringLiteral("Liberation Serif");
-    QFont::insertSubstitution(QStringLiteral("Arial"), sans);
-    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), sans);
-    QFont::insertSubstitution(QStringLiteral("Times New Roman"), serif);
-    QFont::insertSubstitution(QStringLiteral("MS Serif"), serif);
+    // Faces of the same widths, in order: the Liberation fonts, then the other metric clones that
+    // Debian packages. Where none is installed, the texts shrink to fit their controls.
+    const QStringList sans{QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"),
+                           QStringLiteral("Nimbus Sans")};
+    const QStringList serif{QStringLiteral("Liberation Serif"), QStringLiteral("Tinos"),
+                            QStringLiteral("Nimbus Roman")};
+    QFont::insertSubstitutions(QStringLiteral("Arial"), sans);
+    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"), sans);
+    QFont::insertSubstitutions(QStringLiteral("Times New Roman"), serif);
+    QFont::insertSubstitutions(QStringLiteral("MS Serif"), serif);
 }
 
 void useDesignColours(QWidget* area)
@@ -173,6 +178,8 @@ QWidget* build(QWidget* parent, const Row& row)
         setColours(control, colour(row.foreground), colour(row.background));
     if (*row.spokenName)
         control->setAccessibleName(QString::fromUtf8(row.spokenName));
+    if (row.kind != Kind::History && row.kind != Kind::List)
+        keepTextWhole(control);
     if (row.look & Hidden)
         control->hide();
     return control;

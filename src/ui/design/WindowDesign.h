@@ -32,7 +32,7 @@ struct Font {
 };
 QFont font(const Font& font);
 QFont font(const char* family, qreal pointSize, bool bold = false, bool italic = false);
-// Maps the Windows font names of the designs to the metric-compatible Liberation fonts.
+// Maps the Windows font names of the designs to metric-compatible faces, Liberation first.
 void installFontSubstitutions();
 
 // Everything in the area takes the colours of the designs: where a design gives no colour, the

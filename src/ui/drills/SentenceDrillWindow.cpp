@@ -28,8 +28,7 @@ FrameDesign sentenceDrillFrame()
         .window = ExerciseWindowId::Gyak4,
         .charButton = {.name = "Command11", .caption = "&Char", .left = 240, .top = 4800,
                        .width = 975, .height = 495, .font = ButtonFont, .look = design::Hidden},
-        .legend = {.name = "Label6", .font = SentenceFont, .foreground = 0x808080,
-                   .look = design::Wraps},
+        .legend = {.name = "Label6", .font = SentenceFont, .foreground = 0x808080},
         .legendLeadingSpace = false,
         .instruction = help::InstructionOneGap(),
     };

@@ -27,8 +27,7 @@ FrameDesign wordDrillFrame()
         .window = ExerciseWindowId::Gyak1,
         .charButton = {.name = "Command11", .caption = "&Char", .left = 240, .top = 4800,
                        .width = 735, .height = 495, .font = ButtonFont},
-        .legend = {.name = "Label6", .font = {"MS Sans Serif", 12, true}, .foreground = 0x0000FF,
-                   .look = design::Wraps},
+        .legend = {.name = "Label6", .font = {"MS Sans Serif", 12, true}, .foreground = 0x0000FF},
         .legendLeadingSpace = true,
         .instruction = help::InstructionOneGap(),
     };

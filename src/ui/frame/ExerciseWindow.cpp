@@ -87,6 +87,7 @@ void ExerciseWindow::buildFrameControls(const FrameDesign& frame)
     legend.width = 8895;
     legend.height = 375;
     legend.background = 0xFFFFFF;
+    // One line: the letters must never wrap out of sight; a wide fallback font shrinks instead.
     legend.look |= design::Centred | design::Bordered | design::Hidden;
     legend_ = design::label(client_, legend);
     legend_->setText(KeyLegendText(frame.legendLeadingSpace));

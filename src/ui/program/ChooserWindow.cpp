@@ -1,6 +1,7 @@
 #include "ui/program/ChooserWindow.h"
 
 #include "ui/widgets/AnimatedButton.h"
+#include "ui/widgets/FittedText.h"
 #include "ui/program/BringForward.h"
 #include "ui/widgets/ClickableLabel.h"
 #include "ui/program/Feedback.h"
@@ -56,6 +57,7 @@ ChooserWindow::ChooserWindow(Program& program)
         button->setGeometry(design::rect(360, top, 1095, 510));
         button->setFont(design::font("MS Sans Serif", 13.5, true));
         button->setAutoDefault(true);
+        keepTextWhole(button);
         design::setBackground(button, QColor(0xE0, 0xE0, 0xE0));
         button->setAccessibleName(QStringLiteral("Exercise ") + button->text().remove(u'&'));
         button->setAccessibleDescription(instruction + QLatin1Char(' ') + topic);
@@ -78,6 +80,7 @@ ChooserWindow::ChooserWindow(Program& program)
         instructionLabel->setGeometry(design::rect(LabelLeft, top, LabelWidth, 255));
         instructionLabel->setFont(design::font("MS Serif", 9.75, true));
         instructionLabel->setTextFormat(Qt::PlainText);
+        keepTextWhole(instructionLabel);
 
         const QByteArray topicName = QStringLiteral("Label9(%1)").arg(topicIndex++).toLatin1();
         design::label(client, {.name = topicName.constData(), .caption = row.topic,

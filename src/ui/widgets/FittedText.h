@@ -1,0 +1,10 @@
+#pragma once
+
+class QWidget;
+
+// Keeps the text of a label, button or box whole in the room its design gives it. The
+// designs were drawn for fonts of set widths; where the installed fonts have no face of those
+// widths, a fallback face may be wider. Before each painting, a text that does not fit at the
+// font the program gave the control shrinks by half points until it fits, and takes that font
+// again once it fits in it.
+void keepTextWhole(QWidget* control);
