@@ -401,7 +401,8 @@ void SentenceDrillWindowTest::charAppearsWithStartAndKeepsTheFocusInTheBox()
     QCOMPARE(legend->font().family(), QStringLiteral("MS Serif"));
     QCOMPARE(legend->font().pointSizeF(), 13.5);
     QVERIFY(legend->font().bold());
-    QVERIFY(legend->wordWrap());
+    // One line: no letter wraps out of sight; a face too wide for it shrinks instead.
+    QVERIFY(!legend->wordWrap());
 
     // Hidden until the first Start: its access key does nothing yet.
     QTest::keyClick(window->windowHandle(), Qt::Key_C, Qt::AltModifier);
