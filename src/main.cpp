@@ -1,5 +1,5 @@
 #include "ui/program/FirstShownReport.h"
-#include "ui/program/MessageBoxFeedback.h"
+#include "ui/desktop/MessageBoxFeedback.h"
 #include "ui/program/PlatformChoice.h"
 #include "ui/program/Program.h"
 

@@ -1,6 +1,6 @@
 // A window whose button handler throws, clicked once: what a fault inside a handler does to a
 // test or debug build. tst_faults runs it and reads how it ended.
-#include "ui/program/HandlerGuard.h"
+#include "ui/desktop/HandlerGuard.h"
 
 #include <QApplication>
 #include <QPushButton>

@@ -7,7 +7,7 @@
 #include "ui/program/AboutWindow.h"
 #include "ui/program/BackgroundWindow.h"
 #include "ui/program/ChooserWindow.h"
-#include "ui/program/MessageBoxFeedback.h"
+#include "ui/desktop/MessageBoxFeedback.h"
 #include "ui/drills/SentenceDrillWindow.h"
 #include "ui/drills/WordDrillWindow.h"
 

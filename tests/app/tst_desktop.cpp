@@ -4,7 +4,7 @@
 #include "ui/program/BackgroundWindow.h"
 #include "ui/program/ChooserWindow.h"
 #include "ui/frame/ExerciseWindow.h"
-#include "ui/program/MessageBoxFeedback.h"
+#include "ui/desktop/MessageBoxFeedback.h"
 #include "ui/program/Program.h"
 
 #include <QApplication>

@@ -9,7 +9,7 @@
 #include "WordDrillActions.h"
 #include "ui/program/AboutWindow.h"
 #include "ui/program/ChooserWindow.h"
-#include "ui/program/MessageBoxFeedback.h"
+#include "ui/desktop/MessageBoxFeedback.h"
 #include "ui/drills/SentenceDrillWindow.h"
 #include "ui/drills/WordDrillWindow.h"
 #include "ui/gaptexts/GapTextWindow.h"

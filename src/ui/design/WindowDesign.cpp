@@ -1,19 +1,17 @@
 #include "ui/design/WindowDesign.h"
 
-#include "ui/program/HandlerGuard.h"
+#include "ui/desktop/HandlerGuard.h"
 #include "ui/look/Pictures.h"
 #include "ui/widgets/AnswerBox.h"
 
 #include <QComboBox>
-#include <QEvent>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScreen>
+#include <QSet>
 #include <QTextDocument>
 
 #include <cmath>
@@ -220,6 +218,23 @@ void setTabOrder(const QList<QWidget*>& controls)
         QWidget::setTabOrder(controls.at(each - 1), controls.at(each));
 }
 
+void reportRepeatedNames(QWidget* client)
+{
+    QSet<QString> names;
+    for (const QWidget* control : client->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        const QString name = control->objectName();
+        if (name.isEmpty())
+            continue;
+        if (names.contains(name)) {
+            const QByteArray what = QStringLiteral("design of %1: two controls are named %2")
+                                        .arg(client->window()->objectName(), name)
+                                        .toUtf8();
+            reportFault(what.constData());
+        }
+        names.insert(name);
+    }
+}
+
 BuiltTable::BuiltTable(QWidget* parent, std::span<const Row> rows, int gapCount, int partCount)
     : rows_(rows)
     , parts_(partCount)
@@ -247,97 +262,6 @@ void BuiltTable::reportWrongPart(int part, const char* className) const
                                 .arg(QLatin1String(className))
                                 .toUtf8();
     reportFault(what.constData());
-}
-
-namespace {
-
-// The frame a window manager drew around the last window of the program it framed; none until
-// then, and none where no window manager runs.
-QMargins knownFrame;
-
-bool isFramed(const QWidget* window)
-{
-    return window->frameGeometry() != window->geometry();
-}
-
-QMargins frameOf(const QWidget* window)
-{
-    const QRect outer = window->frameGeometry();
-    const QRect inner = window->geometry();
-    return {inner.left() - outer.left(), inner.top() - outer.top(),
-            outer.right() - inner.right(), outer.bottom() - inner.bottom()};
-}
-
-// Where the top left corner of the frame goes to centre the window with that frame.
-QPoint centredFramePosition(const QWidget* window, const QMargins& frame)
-{
-    const QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
-    const QRect area = screen->geometry();
-    const QSize outer = window->size().grownBy(frame);
-    return {area.left() + (area.width() - outer.width()) / 2,
-            area.top() + (area.height() - outer.height()) / 2};
-}
-
-// Centres a window again once the window manager has framed it, if its frame differs from the
-// one it was placed with.
-class FrameWatcher : public QObject {
-public:
-    static constexpr const char* Name = "FrameWatcher";
-
-    explicit FrameWatcher(QWidget* window)
-        : QObject(window)
-        , window_(window)
-    {
-        setObjectName(QLatin1String(Name));
-        window->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        const QEvent::Type type = event->type();
-        if ((type == QEvent::Move || type == QEvent::Resize || type == QEvent::Show)
-            && window_->isVisible() && isFramed(window_)) {
-            knownFrame = frameOf(window_);
-            const QPoint wanted = centredFramePosition(window_, knownFrame);
-            window_->removeEventFilter(this);
-            deleteLater();
-            if (window_->pos() != wanted)
-                window_->move(wanted);
-        }
-        return false;
-    }
-
-private:
-    QWidget* window_;
-};
-
-} // namespace
-
-void CenterForm(QWidget* window)
-{
-    if (window->isVisible() && isFramed(window)) {
-        window->move(centredFramePosition(window, frameOf(window)));
-        return;
-    }
-    // Qt places a window that is not shown yet by the top left corner of its frame.
-    window->move(centredFramePosition(window, knownFrame));
-    if (!window->findChild<QObject*>(QLatin1String(FrameWatcher::Name), Qt::FindDirectChildrenOnly))
-        new FrameWatcher(window);
-}
-
-void setStaysOnTop(QWidget* window, bool onTop)
-{
-    if (window->windowFlags().testFlag(Qt::WindowStaysOnTopHint) == onTop)
-        return;
-    const bool wasVisible = window->isVisible();
-    const QPoint position = window->pos();
-    // Changing the flags of a shown window hides it; show it again where it was.
-    window->setWindowFlag(Qt::WindowStaysOnTopHint, onTop);
-    if (wasVisible) {
-        window->move(position);
-        window->show();
-    }
 }
 
 } // namespace design

@@ -183,12 +183,8 @@ void fitClientArea(QWidget* window, QWidget* client);
 // Sets the tab order of the controls, in the order given.
 void setTabOrder(const QList<QWidget*>& controls);
 
-// Puts the window, with the frame the window manager draws around it, in the middle of its
-// screen, size unchanged. A window not shown yet has no frame: it is placed with the frame of the
-// windows framed before it and put right once the window manager has framed it.
-void CenterForm(QWidget* window);
-
-// Keeps the window above all others, or not, without moving or resizing it.
-void setStaysOnTop(QWidget* window, bool onTop);
+// Tests and screen readers find a control by its name: two controls of a window under one name
+// are a fault of its design, reported when the window is first built.
+void reportRepeatedNames(QWidget* client);
 
 } // namespace design

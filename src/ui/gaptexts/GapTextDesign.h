@@ -93,10 +93,11 @@ struct Frame {
     design::Row goToLabel;
     design::Row charButton;
     const char* legendName;
+    std::span<const char* const> goToNames;
 };
 
-// The gap texts' frames differ only in the width of "&Char".
-constexpr Frame frameWithCharButtonWidth(int width)
+// The gap texts' frames differ only in the width of "&Char" and the names of their go-to buttons.
+constexpr Frame frameWithCharButtonWidth(int width, std::span<const char* const> goToNames)
 {
     return {
         {.name = "Label4", .caption = "Go to exercise:", .left = 4920, .top = 120, .width = 1935,
@@ -104,6 +105,7 @@ constexpr Frame frameWithCharButtonWidth(int width)
         {.kind = design::Kind::Button, .name = "Command10", .caption = "&Char", .left = 240,
          .top = 4920, .width = width, .height = 495, .font = {"MS Sans Serif", 9.75, true}},
         "Label3",
+        goToNames,
     };
 }
 

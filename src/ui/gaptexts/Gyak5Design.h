@@ -54,7 +54,10 @@ constexpr design::Row person(const char* name, const char* text, int left, int t
 
 inline constexpr Window Gyak5Window = {"gyak5", 0xE0E0E0};
 
-inline constexpr Frame Gyak5Frame = frameWithCharButtonWidth(735);
+// The go-to buttons, in the order of the exercises.
+inline constexpr const char* Gyak5GoToNames[] = {"Command5", "Command6", "Command7", "Command8", "Command11", "Command12", "Command14", "Command13"};
+
+inline constexpr Frame Gyak5Frame = frameWithCharButtonWidth(735, Gyak5GoToNames);
 
 // The window's own controls, then the text row by row, each row left to right.
 inline constexpr design::Row Gyak5Rows[] = {

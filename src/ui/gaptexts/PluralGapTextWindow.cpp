@@ -23,8 +23,8 @@ GapTextDesign gyak2Design()
 
 } // namespace
 
-PluralGapTextWindow::PluralGapTextWindow(Program& program, Exercise)
-    : GapTextWindow(program, gyak2Design())
+PluralGapTextWindow::PluralGapTextWindow(const WindowContext& context)
+    : GapTextWindow(context, gyak2Design())
 {
     text2_ = built().part<AnswerBox>(gapdesign::Companion);
     // The learner changes the end of drága, so the caret waits there.

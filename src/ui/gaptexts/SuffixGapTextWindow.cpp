@@ -20,8 +20,8 @@ GapTextDesign gyak5Design()
 
 } // namespace
 
-SuffixGapTextWindow::SuffixGapTextWindow(Program& program, Exercise)
-    : GapTextWindow(program, gyak5Design())
+SuffixGapTextWindow::SuffixGapTextWindow(const WindowContext& context)
+    : GapTextWindow(context, gyak5Design())
 {
     setExercise(&text_);
 }

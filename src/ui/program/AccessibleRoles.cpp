@@ -1,4 +1,4 @@
-#include "ui/look/AccessibleRoles.h"
+#include "ui/program/AccessibleRoles.h"
 
 #include "ui/program/AboutWindow.h"
 #include "ui/program/BackgroundWindow.h"
