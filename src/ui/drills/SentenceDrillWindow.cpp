@@ -1,6 +1,8 @@
 #include "ui/drills/SentenceDrillWindow.h"
 
 #include "ui/desktop/Feedback.h"
+#include "ui/design/BuiltTable.h"
+#include "ui/design/DesignCheck.h"
 #include "ui/desktop/HandlerGuard.h"
 #include "logic/lesson/HelpTexts.h"
 #include "logic/lesson/ProgramValues.h"
@@ -81,7 +83,14 @@ constexpr design::Row Controls[] = {
      .part = part::Plus},
 };
 
-static_assert(design::coversOnce(Controls, 0, part::Count), "every part has its row");
+// Each part, as the kind the window takes it as.
+constexpr design::PartKind Parts[] = {
+    {part::Start, Kind::Button},    {part::Solution, Kind::Button},
+    {part::Next, Kind::Button},     {part::Plus, Kind::Button},
+    {part::History, Kind::History}, {part::Sentence, Kind::Label},
+    {part::Answer, Kind::AnswerBox}, {part::PlusExplanation, Kind::Label},
+};
+static_assert(design::coversOnce(Controls, 0, Parts), "every part has its row, of its kind");
 
 } // namespace
 

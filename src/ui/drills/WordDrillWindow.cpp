@@ -1,5 +1,7 @@
 #include "ui/drills/WordDrillWindow.h"
 
+#include "ui/design/BuiltTable.h"
+#include "ui/design/DesignCheck.h"
 #include "ui/desktop/HandlerGuard.h"
 #include "logic/lesson/HelpTexts.h"
 #include "logic/lesson/ProgramValues.h"
@@ -77,7 +79,16 @@ constexpr design::Row Controls[] = {
      .part = part::PlusExplanation},
 };
 
-static_assert(design::coversOnce(Controls, 0, part::Count), "every part has its row");
+// Each part, as the kind the window takes it as.
+constexpr design::PartKind Parts[] = {
+    {part::Start, Kind::Button},      {part::Solution, Kind::Button},
+    {part::Next, Kind::Button},       {part::Plus, Kind::Button},
+    {part::Heading, Kind::Label},     {part::History, Kind::History},
+    {part::PlaceSuffixHint, Kind::Label}, {part::Mark, Kind::Label},
+    {part::WordBox, Kind::AnswerBox}, {part::SuffixBox, Kind::AnswerBox},
+    {part::PlusExplanation, Kind::Label},
+};
+static_assert(design::coversOnce(Controls, 0, Parts), "every part has its row, of its kind");
 
 } // namespace
 

@@ -3,6 +3,8 @@
 #include "logic/input/HungarianKeys.h"
 #include "logic/lesson/HelpTexts.h"
 #include "logic/lesson/ProgramValues.h"
+#include "ui/design/Controls.h"
+#include "ui/design/WindowSetUp.h"
 #include "ui/desktop/BringForward.h"
 #include "ui/desktop/Feedback.h"
 #include "ui/desktop/HandlerGuard.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/design/WindowDesign.h"
+#include "ui/design/Row.h"
 #include "ui/desktop/WindowContext.h"
 #include "ui/frame/ExerciseTable.h"
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "ui/design/WindowDesign.h"
+#include "ui/design/DesignCheck.h"
+#include "ui/design/Row.h"
 
 #include <cstdint>
-#include <initializer_list>
 #include <span>
 #include <vector>
 
@@ -37,33 +37,6 @@ constexpr int gapIndexOf(const char* name)
     for (++digit; *digit >= '0' && *digit <= '9'; ++digit)
         index = index * 10 + (*digit - '0');
     return index;
-}
-
-// A design row for every part its window works with, every gap 0 to gapCount - 1 in a box of
-// its own, and a part's row of the kind the window takes it as.
-constexpr bool isGapText(std::span<const design::Row> rows, int gapCount,
-                         std::initializer_list<Part> parts)
-{
-    for (int gap = 0; gap < gapCount; ++gap) {
-        if (design::rowsOfGap(rows, gap) != 1)
-            return false;
-    }
-    for (const design::Row& row : rows) {
-        if (row.gap >= gapCount || (row.gap != design::NoGap && row.kind != design::Kind::AnswerBox))
-            return false;
-    }
-    for (const Part part : parts) {
-        if (design::rowsOfPart(rows, part) != 1)
-            return false;
-    }
-    const auto kindIs = [&](Part part, design::Kind kind) {
-        return design::rowsOfPart(rows, part) == 0 || design::kindOfPart(rows, part) == kind;
-    };
-    return kindIs(Start, design::Kind::Button) && kindIs(Next, design::Kind::Button)
-           && kindIs(Solution, design::Kind::Button) && kindIs(Companion, design::Kind::AnswerBox)
-           && kindIs(PersonList, design::Kind::List) && kindIs(Subject, design::Kind::TextBox)
-           && kindIs(Girl, design::Kind::TextBox) && kindIs(NotStudent, design::Kind::TextBox)
-           && kindIs(Journalist, design::Kind::TextBox);
 }
 
 // Start, Solution and Next stand in the same place in every gap text.

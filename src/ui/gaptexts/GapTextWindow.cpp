@@ -1,6 +1,7 @@
 #include "ui/gaptexts/GapTextWindow.h"
 
 #include "logic/lesson/ProgramValues.h"
+#include "ui/design/Colours.h"
 #include "ui/desktop/HandlerGuard.h"
 #include "ui/widgets/AnswerBox.h"
 

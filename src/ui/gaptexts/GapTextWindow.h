@@ -1,6 +1,7 @@
 #pragma once
 
 #include "logic/gaptexts/GapExercise.h"
+#include "ui/design/BuiltTable.h"
 #include "ui/gaptexts/GapTextDesign.h"
 #include "ui/frame/ExerciseWindow.h"
 #include "ui/widgets/AnswerBox.h"

@@ -115,7 +115,13 @@ inline constexpr design::Row Gyak2Rows[] = {
 };
 
 
-static_assert(isGapText(Gyak2Rows, PluralGapText::GapCount, {Start, Next, Solution, Companion}));
+inline constexpr design::PartKind Gyak2Parts[] = {
+    {Start, design::Kind::Button},
+    {Next, design::Kind::Button},
+    {Solution, design::Kind::Button},
+    {Companion, design::Kind::AnswerBox},
+};
+static_assert(design::coversOnce(Gyak2Rows, PluralGapText::GapCount, Gyak2Parts));
 
 inline constexpr int Gyak2AdjectiveGaps[] = {2, 5, 8, 12, 15};
 

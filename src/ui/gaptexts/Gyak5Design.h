@@ -126,7 +126,9 @@ inline constexpr design::Row Gyak5Rows[] = {
 };
 
 
-static_assert(isGapText(Gyak5Rows, SuffixGapText::GapCount, {Start, Next, Solution}));
+inline constexpr design::PartKind Gyak5Parts[] = {
+    {Start, design::Kind::Button}, {Next, design::Kind::Button}, {Solution, design::Kind::Button}};
+static_assert(design::coversOnce(Gyak5Rows, SuffixGapText::GapCount, Gyak5Parts));
 
 inline constexpr GapLook Gyak5GapLook = {0x000000, 0xFFC0C0, 0xFFFFFF, 0xFF0000,
                                          14,       0x000000, 0xFFC0C0};

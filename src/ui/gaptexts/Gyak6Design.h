@@ -90,8 +90,13 @@ inline constexpr design::Row Gyak6Rows[] = {
 };
 
 
-static_assert(isGapText(Gyak6Rows, PersonGapText::GapCount,
-                        {Start, Next, Solution, PersonList, Subject, Girl, NotStudent, Journalist}));
+inline constexpr design::PartKind Gyak6Parts[] = {
+    {Start, design::Kind::Button},    {Next, design::Kind::Button},
+    {Solution, design::Kind::Button}, {PersonList, design::Kind::List},
+    {Subject, design::Kind::TextBox}, {Girl, design::Kind::TextBox},
+    {NotStudent, design::Kind::TextBox}, {Journalist, design::Kind::TextBox},
+};
+static_assert(design::coversOnce(Gyak6Rows, PersonGapText::GapCount, Gyak6Parts));
 
 inline constexpr GapLook Gyak6GapLook = {0x000000, 0xFFC0C0, 0xFFFFFF, 0xFF0000,
                                          14,       0x000000, 0xFFC0C0};

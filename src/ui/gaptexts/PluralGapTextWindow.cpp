@@ -17,7 +17,7 @@ GapTextDesign gyak2Design()
         .exercise = Exercise::Ex2,
         .gapCount = PluralGapText::GapCount,
         .legendLeadingSpace = true,
-        .instruction = help::InstructionAnyGapClickNext(),
+        .instruction = help::InstructionAnyGapOrNext(help::NextButtonWording::ClickThe),
     };
 }
 

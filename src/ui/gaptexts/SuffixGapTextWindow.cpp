@@ -13,7 +13,7 @@ GapTextDesign gyak5Design()
         .rows = gapdesign::Gyak5Rows,
         .exercise = Exercise::Ex5,
         .gapCount = SuffixGapText::GapCount,
-        .instruction = help::InstructionAnyGapClickOnNext(),
+        .instruction = help::InstructionAnyGapOrNext(help::NextButtonWording::ClickOnThe),
         .caretToEndInGaps = true,
     };
 }

@@ -2,12 +2,15 @@
 
 #include "logic/lesson/HelpTexts.h"
 #include "logic/lesson/ProgramValues.h"
-#include "ui/design/WindowDesign.h"
+#include "ui/design/Colours.h"
+#include "ui/design/Controls.h"
+#include "ui/design/Units.h"
+#include "ui/design/WindowSetUp.h"
 #include "ui/desktop/Feedback.h"
 #include "ui/desktop/HandlerGuard.h"
 #include "ui/desktop/WindowPlacement.h"
 #include "ui/look/Pictures.h"
-#include "ui/widgets/ClickablePicture.h"
+#include "ui/widgets/Clickable.h"
 #include "ui/widgets/SvgPicture.h"
 
 #include <QCloseEvent>
@@ -61,10 +64,11 @@ AboutWindow::AboutWindow(const WindowContext& context)
     emblem_ = new SvgPicture(QStringLiteral("Image1"), pictures::emblemFrame(0), frame);
     emblem_->setGeometry(design::rect(4560, 120, 495, 495));
 
-    auto* notebook = new ClickablePicture(QStringLiteral("Image2"), pictures::SmallNotebook, frame);
+    auto* notebook =
+        new Clickable<SvgPicture>(QStringLiteral("Image2"), pictures::SmallNotebook, frame);
     notebook->setGeometry(design::rect(4680, 2640, 360, 360));
     notebook->setAccessibleName(QStringLiteral("More information"));
-    connectGuarded(notebook, &ClickablePicture::clicked, this, [this] { showInformation(); });
+    notebook->onClick([this] { guarded([this] { showInformation(); }); });
 
     okButton_ = design::button(this, {.name = "Command1", .caption = "&OK", .left = 360,
                                       .top = 2760, .width = 855, .height = 375,

@@ -2,14 +2,18 @@
 
 #include "logic/lesson/HelpTexts.h"
 #include "logic/lesson/ProgramValues.h"
-#include "ui/design/WindowDesign.h"
+#include "ui/design/Colours.h"
+#include "ui/design/Controls.h"
+#include "ui/design/Units.h"
+#include "ui/design/WindowSetUp.h"
 #include "ui/desktop/BringForward.h"
 #include "ui/desktop/Feedback.h"
 #include "ui/desktop/HandlerGuard.h"
 #include "ui/desktop/WindowPlacement.h"
 #include "ui/widgets/AnimatedButton.h"
-#include "ui/widgets/ClickableLabel.h"
+#include "ui/widgets/Clickable.h"
 
+#include <QLabel>
 #include <QMenuBar>
 
 namespace {
@@ -67,8 +71,11 @@ ChooserWindow::ChooserWindow(const WindowContext& context)
         // An instruction that opens its exercise (only that of 4) is a button to screen readers.
         QLabel* instructionLabel = nullptr;
         if (row.instructionOpens) {
-            auto* clickable = new ClickableLabel(instruction, client);
-            connect(clickable, &ClickableLabel::clicked, button, &QPushButton::click);
+            auto* clickable = new Clickable<QLabel>(client);
+            // The caption comes once the label is whole: a screen reader that hears of it then
+            // finds a control that acts as a button.
+            clickable->setText(instruction);
+            clickable->onClick([button] { button->click(); });
             instructionLabel = clickable;
         } else {
             instructionLabel = new QLabel(instruction, client);

@@ -1,6 +1,6 @@
 #include "ui/program/Program.h"
 
-#include "ui/design/WindowDesign.h"
+#include "ui/design/Units.h"
 #include "ui/desktop/BringForward.h"
 #include "ui/desktop/HandlerGuard.h"
 #include "ui/desktop/WaylandStacking.h"
