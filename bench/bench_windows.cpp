@@ -7,7 +7,8 @@
 #include "ui/program/BackgroundWindow.h"
 #include "ui/program/ChooserWindow.h"
 #include "ui/frame/ExerciseWindow.h"
-#include "ui/program/Feedback.h"
+#include "ui/gaptexts/GapTextWindow.h"
+#include "ui/desktop/Feedback.h"
 #include "ui/program/Program.h"
 
 #include <QApplication>
@@ -144,10 +145,10 @@ void openTheBackground(benchmark::State& state)
 }
 
 // "gyak1 (1a)", "gyak2", ...: the window and, where it runs several, the exercise.
-std::string labelOf(Exercise exercise)
+std::string labelOf(Exercise exercise, const QString& windowName)
 {
     const ExerciseRow& row = rowOf(exercise);
-    std::string label = ExerciseWindowNames[std::size_t(row.window)];
+    std::string label = windowName.toStdString();
     if (row.wordDrillVariant != NoVariant)
         label += " (" + GoToCaption(exercise).remove(u'&').toStdString() + ")";
     return label;
@@ -157,24 +158,21 @@ void openAnExerciseWindow(benchmark::State& state)
 {
     Lumex lumex;
     const auto exercise = Exercise(state.range(0));
+    QString windowName;
     measureWindow(state, [&]() -> QWidget* {
         lumex.program.openExercise(exercise, nullptr);
+        windowName = lumex.program.exerciseWindow()->objectName();
         return lumex.program.exerciseWindow();
     });
-    state.SetLabel(labelOf(exercise));
+    state.SetLabel(labelOf(exercise, windowName));
 }
 
 // The box a wrong answer goes into: gap 0 of a gap text, Text2 of a drill.
-QString answerBoxOf(Exercise exercise)
+QLineEdit* answerBoxOf(ExerciseWindow* window)
 {
-    switch (rowOf(exercise).window) {
-    case ExerciseWindowId::Gyak2:
-    case ExerciseWindowId::Gyak5:
-    case ExerciseWindowId::Gyak6:
-        return QStringLiteral("Text1(0)");
-    default:
-        return QStringLiteral("Text2");
-    }
+    if (auto* gapText = qobject_cast<GapTextWindow*>(window))
+        return gapText->gapBox(0);
+    return window->findChild<QLineEdit*>(QStringLiteral("Text2"));
 }
 
 void judgeAWrongAnswer(benchmark::State& state)
@@ -185,8 +183,12 @@ void judgeAWrongAnswer(benchmark::State& state)
     ExerciseWindow* window = lumex.program.exerciseWindow();
     settle();
     window->findChild<QPushButton*>(QStringLiteral("Command1"))->click();
-    auto* box = window->findChild<QLineEdit*>(answerBoxOf(exercise));
+    QLineEdit* box = answerBoxOf(window);
     auto* next = window->findChild<QPushButton*>(QStringLiteral("Command2"));
+    if (!box || !next) {
+        state.SkipWithError("the window has no answer box or no Next");
+        return;
+    }
     box->setText(QStringLiteral("xyz"));
     settle();
     for (auto _ : state) {
@@ -195,7 +197,7 @@ void judgeAWrongAnswer(benchmark::State& state)
     }
     if (!window->isVisible() || !next->isEnabled())
         state.SkipWithError("the answer was not judged wrong");
-    state.SetLabel(labelOf(exercise));
+    state.SetLabel(labelOf(exercise, window->objectName()));
 }
 
 void quiet(QtMsgType type, const QMessageLogContext&, const QString& message)

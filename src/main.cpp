@@ -1,6 +1,6 @@
 #include "ui/program/CommandLine.h"
 #include "ui/program/FirstShownReport.h"
-#include "ui/program/MessageBoxFeedback.h"
+#include "ui/desktop/MessageBoxFeedback.h"
 #include "ui/program/PlatformChoice.h"
 #include "ui/program/Program.h"
 

@@ -7,7 +7,7 @@
 #include "ui/program/AboutWindow.h"
 #include "ui/program/BackgroundWindow.h"
 #include "ui/program/ChooserWindow.h"
-#include "ui/program/MessageBoxFeedback.h"
+#include "ui/desktop/MessageBoxFeedback.h"
 #include "ui/drills/SentenceDrillWindow.h"
 #include "ui/drills/WordDrillWindow.h"
 
@@ -746,6 +746,30 @@ void AppTest::historyScrollBarLooksAsTheStyleDrawsIt()
     QVERIFY(differ(atOldest, atNewest));
 }
 
+namespace {
+
+// The lesson's tab order of a drill, from the answer box around to the control before it: the go-to
+// buttons of exercises after the lesson's eight follow the last control of the design, before the
+// order comes round to Start.
+QStringList withLaterGoToButtons(QStringList order, QWidget* window)
+{
+    QStringList later;
+    for (std::size_t index = std::size_t(Exercise::Ex6) + 1; index < ExerciseCount; ++index) {
+        const QString spoken =
+            QStringLiteral("Go to exercise ") + GoToCaption(Exercises[index].exercise).remove(u'&');
+        for (const QPushButton* button : window->findChildren<QPushButton*>()) {
+            if (button->accessibleName() == spoken)
+                later << button->objectName();
+        }
+    }
+    const qsizetype start = order.indexOf(QStringLiteral("Command1"));
+    for (qsizetype each = 0; each < later.size(); ++each)
+        order.insert(start + each, later.at(each));
+    return order;
+}
+
+} // namespace
+
 void AppTest::wordDrillTabOrder()
 {
     TestProgram lumex;
@@ -756,7 +780,7 @@ void AppTest::wordDrillTabOrder()
                                   "Command6",  "Command7",  "Command8",  "Command10", "Command9",
                                   "Command11", "Text3",     "Command13", "Command14", "Command15",
                                   "Command1",  "Text1"};
-    QCOMPARE(order, expected);
+    QCOMPARE(order, withLaterGoToButtons(expected, drill));
 }
 
 void AppTest::sentenceDrillTabOrder()
@@ -771,7 +795,7 @@ void AppTest::sentenceDrillTabOrder()
                                   "Command5",  "Command6",  "Command7",  "Command8",
                                   "Command9",  "Command10", "Command11", "Command12",
                                   "Command13", "Command14", "Text3",     "Command1"};
-    QCOMPARE(order, expected);
+    QCOMPARE(order, withLaterGoToButtons(expected, drill));
 }
 
 namespace {

@@ -4,7 +4,8 @@
 #include "ui/program/BackgroundWindow.h"
 #include "ui/program/ChooserWindow.h"
 #include "ui/frame/ExerciseWindow.h"
-#include "ui/program/MessageBoxFeedback.h"
+#include "ui/desktop/MessageBoxFeedback.h"
+#include "ui/desktop/MessageRecall.h"
 #include "ui/program/Program.h"
 
 #include <QApplication>
@@ -21,6 +22,8 @@
 #include <QWindow>
 
 #include <functional>
+
+#include <xcb/xcb.h>
 
 namespace {
 
@@ -206,6 +209,7 @@ private slots:
     void minimisedMessageComesBackWhenTheLearnerTurnsToAWindow_data();
     void minimisedMessageComesBackWhenTheLearnerTurnsToAWindow();
     void minimisedWindowComesBackWhenBroughtForward();
+    void recalledMessageRestoresItsMinimisedOwner();
     void splashTimeCountsFromItsShowing();
 };
 
@@ -500,6 +504,36 @@ void DesktopTest::minimisedWindowComesBackWhenBroughtForward()
     QTRY_VERIFY_WITH_TIMEOUT(!minimised(background), 5000);
     QVERIFY(background->isMaximized());
     QTRY_VERIFY_WITH_TIMEOUT(inFront(lumex.program.chooser()), 5000);
+}
+
+// A window manager that minimises a message with the window it belongs to may restore the
+// message alone; the message then stands before a window that is not there. The recall restores
+// the owner too, whatever the window manager does, so this runs on every platform: a click that X
+// reports on another window reaches the recall as it would from the X server.
+void DesktopTest::recalledMessageRestoresItsMinimisedOwner()
+{
+    QWidget owner;
+    owner.resize(200, 100);
+    owner.show();
+    auto* message = new QWidget(&owner, Qt::Dialog);
+    message->resize(100, 50);
+    message->show();
+    QWidget other;
+    other.resize(200, 100);
+    other.show();
+    QVERIFY(QTest::qWaitForWindowExposed(message));
+    owner.setWindowState(owner.windowState() | Qt::WindowMinimized);
+    message->setWindowState(message->windowState() | Qt::WindowMinimized);
+    QVERIFY(owner.isMinimized());
+
+    MessageRecall recall(message);
+    xcb_button_press_event_t press{};
+    press.response_type = XCB_BUTTON_PRESS;
+    press.event = xcb_window_t(other.winId());
+    recall.nativeEventFilter(QByteArrayLiteral("xcb_generic_event_t"), &press, nullptr);
+
+    QTRY_VERIFY_WITH_TIMEOUT(!message->isMinimized(), 5000);
+    QVERIFY2(!owner.isMinimized(), "the message came back without the window it belongs to");
 }
 
 void DesktopTest::splashTimeCountsFromItsShowing()

@@ -1,4 +1,6 @@
 #include "Monkey.h"
+#include "TestProgram.h"
+#include "ui/frame/ExerciseWindow.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -25,6 +27,21 @@ void dropPlatformWarnings(QtMsgType type, const QMessageLogContext& context, con
     if (message.startsWith(u"This plugin does not support"))
         return;
     testLogHandler(type, context, message);
+}
+
+// The chooser and the window of every exercise in the table, by name, sorted: where a long run
+// must have been.
+QStringList everyMainWindow()
+{
+    TestProgram lumex;
+    QStringList names{QStringLiteral("alap")};
+    for (const ExerciseRow& row : Exercises) {
+        lumex.program.openExercise(row.exercise, lumex.program.exerciseWindow());
+        names << lumex.program.exerciseWindow()->objectName();
+    }
+    names.removeDuplicates();
+    names.sort();
+    return names;
 }
 
 } // namespace
@@ -80,9 +97,12 @@ void MonkeyTest::randomLearnerBreaksNoRule()
     // the monkey did not go.
     if (actions < int(DefaultActions))
         return;
-    QCOMPARE(windows, (QStringList{"alap", "gyak1", "gyak2", "gyak4", "gyak5", "gyak6"}));
-    for (const char* window : {"gyak1", "gyak2", "gyak4", "gyak5", "gyak6"})
-        QVERIFY2(tally.accomplished.value(QString::fromLatin1(window)) > 0, window);
+    const QStringList everyWindow = everyMainWindow();
+    QCOMPARE(windows, everyWindow);
+    for (const QString& window : everyWindow) {
+        if (window != u"alap")
+            QVERIFY2(tally.accomplished.value(window) > 0, qPrintable(window));
+    }
     QVERIFY(tally.runs > 1);
     QVERIFY(tally.wayBack > 0);
     QVERIFY(tally.nestedActions > 0);

@@ -6,27 +6,34 @@
 
 GapKeyTable readGapKeys(int exercise, const QString& person)
 {
+    const QList<QStringList> rows = readTableFile(
+        QFINDTESTDATA(QStringLiteral("../gaptexts/gyak%1_keys.tsv").arg(exercise)), 0);
+    if (rows.isEmpty())
+        return {};
+    const qsizetype columns = rows.constFirst().size();
+    for (const QStringList& row : rows) {
+        if (row.size() != columns)
+            return {};
+    }
     GapKeyTable table;
-    if (exercise == 2) {
-        for (const QStringList& row : readTableFile(QFINDTESTDATA("../gaptexts/gyak2_keys.tsv"), 3)) {
-            table.keys.append(row.at(2));
-            table.written.append(QString());
-        }
-    } else if (exercise == 5) {
-        for (const QStringList& row : readTableFile(QFINDTESTDATA("../gaptexts/gyak5_keys.tsv"), 4)) {
-            table.written.append(row.at(2));
-            table.keys.append(row.at(3));
-        }
-    } else if (exercise == 6) {
-        const QList<QStringList> rows =
-            readTableFile(QFINDTESTDATA("../gaptexts/gyak6_keys.tsv"), 8);
+    if (rows.constFirst().constFirst() == u"gap") {
         // The header names the persons; the first two columns are the gap and its start text.
-        const qsizetype column = rows.value(0).indexOf(person);
+        const qsizetype column = rows.constFirst().indexOf(person);
         if (column < 2)
             return {};
         for (const QStringList& row : rows.mid(1)) {
             table.written.append(row.at(1));
             table.keys.append(row.at(column));
+        }
+    } else if (columns == 4) {
+        for (const QStringList& row : rows) {
+            table.written.append(row.at(2));
+            table.keys.append(row.at(3));
+        }
+    } else if (columns == 3) {
+        for (const QStringList& row : rows) {
+            table.keys.append(row.at(2));
+            table.written.append(QString());
         }
     }
     return table;

@@ -14,8 +14,10 @@ struct GapKeyTable {
     QStringList written;
 };
 
-// The keys of exercise 2, 5 or 6; for 6 those of the person as the list names it. Empty when the
-// file cannot be read or has no such person.
+// The keys of gap-text exercise N from gaptexts/gyakN_keys.tsv: a table of gap, kind and key; of
+// gap, kind, written at Start and key; or, under a header row "gap start ...", a key column for
+// each person, of which the one the list names is read. Empty when the file cannot be read or has
+// no such person.
 GapKeyTable readGapKeys(int exercise, const QString& person = {});
 
 // The four pieces of exercise 6 that change with the person.

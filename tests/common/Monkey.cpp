@@ -68,17 +68,14 @@ QString describe(const QWidget* control)
 QString keyOfGap(const GapTextWindow* window, int gap)
 {
     // A gap-text window runs one exercise; its number names the key table.
-    int exercise = 0;
-    for (const ExerciseRow& row : Exercises) {
-        if (window->objectName() == QLatin1String(ExerciseWindowNames[std::size_t(row.window)]))
-            exercise = GoToCaption(row.exercise).remove(u'&').toInt();
-    }
-    if (exercise == 0)
-        qFatal("no key table for the gap text %s", qPrintable(window->objectName()));
+    const int exercise = GoToCaption(window->lessonExercise()).remove(u'&').toInt();
     QString person;
     if (const auto* list = window->findChild<QComboBox*>(QStringLiteral("Karin")))
         person = list->currentText();
-    return readGapKeys(exercise, person).keys.value(gap);
+    const QStringList keys = readGapKeys(exercise, person).keys;
+    if (keys.isEmpty())
+        qFatal("no key table for the gap text %s", qPrintable(window->objectName()));
+    return keys.value(gap);
 }
 
 // Replaces what the box holds by the text, typed on an English keyboard, and presses Enter.

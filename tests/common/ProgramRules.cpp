@@ -13,14 +13,16 @@
 
 namespace {
 
-const QStringList ProgramWindowNames = {QStringLiteral("sobre"), QStringLiteral("hatter"),
-                                        QStringLiteral("alap"),  QStringLiteral("gyak1"),
-                                        QStringLiteral("gyak2"), QStringLiteral("gyak4"),
-                                        QStringLiteral("gyak5"), QStringLiteral("gyak6")};
-
-bool isMainWindowName(const QString& name)
+// The chooser and every exercise window; only one of them is open at a time.
+bool isMainWindow(const QWidget* window)
 {
-    return name == u"alap" || name.startsWith(u"gyak");
+    return window->objectName() == u"alap" || qobject_cast<const ExerciseWindow*>(window);
+}
+
+bool isProgramWindow(const QWidget* window)
+{
+    const QString name = window->objectName();
+    return name == u"sobre" || name == u"hatter" || isMainWindow(window);
 }
 
 QString drillBroken(const DrillRun& run)
@@ -81,7 +83,7 @@ QString brokenRule(const TestProgram& lumex, bool mainWindowCloseRequested)
 {
     QHash<QString, QWidget*> open;
     for (QWidget* window : QApplication::topLevelWidgets()) {
-        if (window->parentWidget() || !ProgramWindowNames.contains(window->objectName()))
+        if (window->parentWidget() || !isProgramWindow(window))
             continue;
         if (window->isHidden())
             return QStringLiteral("%1 closed but was not deleted").arg(window->objectName());
@@ -92,7 +94,7 @@ QString brokenRule(const TestProgram& lumex, bool mainWindowCloseRequested)
 
     QList<QWidget*> mainWindows;
     for (auto each = open.cbegin(); each != open.cend(); ++each) {
-        if (isMainWindowName(each.key()))
+        if (isMainWindow(each.value()))
             mainWindows.append(each.value());
     }
     if (mainWindows.size() > 1)

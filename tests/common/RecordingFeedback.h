@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/program/Feedback.h"
+#include "ui/desktop/Feedback.h"
 
 #include <QList>
 #include <QPointer>

@@ -26,11 +26,8 @@ ChooserWindow* TestProgram::startToChooser()
 
 ExerciseWindow* TestProgram::openFromChooser(Exercise exercise)
 {
-    static const char* const buttons[] = {"AniButton1",     "AniPushButton1", "AniPushButton2",
-                                          "AniPushButton3", "AniPushButton4", "AniPushButton5",
-                                          "AniPushButton6", "AniPushButton7"};
     ChooserWindow* chooser = program.chooser() ? program.chooser() : startToChooser();
-    click(widget<QPushButton>(chooser, buttons[int(exercise)]));
+    click(widget<QPushButton>(chooser, rowOf(exercise).chooserButton));
     return program.exerciseWindow();
 }
 

@@ -28,16 +28,13 @@ QString InstructionAnyGap()
                           "Then press the \"Enter\" key. Go on.");
 }
 
-QString InstructionAnyGapClickNext()
+QString InstructionAnyGapOrNext(NextButtonWording wording)
 {
+    const QString click = wording == NextButtonWording::ClickOnThe ? QStringLiteral("click on the")
+                                                                   : QStringLiteral("click the");
     return QStringLiteral("Click the \"Start\" button and put your solution in any of the gaps. "
-                          "Then click the \"Next\" button or press the \"Enter\" key. Go on.");
-}
-
-QString InstructionAnyGapClickOnNext()
-{
-    return QStringLiteral("Click the \"Start\" button and put your solution in any of the gaps. "
-                          "Then click on the \"Next\" button or press the \"Enter\" key. Go on.");
+                          "Then %1 \"Next\" button or press the \"Enter\" key. Go on.")
+        .arg(click);
 }
 
 QString InformationMessage(const QString& newLine)

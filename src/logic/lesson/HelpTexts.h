@@ -16,8 +16,10 @@ QString ExerciseHowTo(const QString& instruction, const QString& newLine);
 // Instruction sentences of the exercise windows.
 QString InstructionOneGap();          // the word and sentence drills
 QString InstructionAnyGap();          // exercise 6
-QString InstructionAnyGapClickNext(); // exercise 2
-QString InstructionAnyGapClickOnNext(); // exercise 5
+// A gap text whose Next button the sentence names: exercise 2 asks to "click the" button,
+// exercise 5 to "click on the" button.
+enum class NextButtonWording { ClickThe, ClickOnThe };
+QString InstructionAnyGapOrNext(NextButtonWording wording);
 
 // The information message shown by a click on the small notebook of the About window.
 QString InformationMessage(const QString& newLine);

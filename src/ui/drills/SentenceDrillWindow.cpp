@@ -1,9 +1,11 @@
 #include "ui/drills/SentenceDrillWindow.h"
 
-#include "ui/program/Feedback.h"
-#include "ui/program/HandlerGuard.h"
+#include "ui/desktop/Feedback.h"
+#include "ui/design/BuiltTable.h"
+#include "ui/design/DesignCheck.h"
+#include "ui/desktop/HandlerGuard.h"
 #include "logic/lesson/HelpTexts.h"
-#include "ui/program/Program.h"
+#include "logic/lesson/ProgramValues.h"
 #include "ui/widgets/AnswerBox.h"
 
 #include <QLabel>
@@ -17,6 +19,10 @@ using design::Kind;
 constexpr design::Font ButtonFont{"MS Sans Serif", 9.75, true};
 constexpr design::Font SentenceFont{"MS Serif", 13.5, true};
 
+// The go-to buttons, in the order of the exercises.
+constexpr const char* GoToNames[] = {"Command10", "Command5", "Command13", "Command6",
+                                     "Command7",  "Command12", "Command8", "Command14"};
+
 FrameDesign sentenceDrillFrame()
 {
     return {
@@ -25,7 +31,7 @@ FrameDesign sentenceDrillFrame()
         .goToLabel = {.name = "Label4", .caption = "Go to exercise:", .left = 4920, .top = 120,
                       .width = 1935, .height = 375, .font = {"Arial", 12, true},
                       .look = design::Centred},
-        .window = ExerciseWindowId::Gyak4,
+        .goToNames = GoToNames,
         .charButton = {.name = "Command11", .caption = "&Char", .left = 240, .top = 4800,
                        .width = 975, .height = 495, .font = ButtonFont, .look = design::Hidden},
         .legend = {.name = "Label6", .font = SentenceFont, .foreground = 0x808080},
@@ -76,13 +82,20 @@ constexpr design::Row Controls[] = {
      .part = part::Plus},
 };
 
-static_assert(design::coversOnce(Controls, 0, part::Count), "every part has its row");
+// Each part, as the kind the window takes it as.
+constexpr design::PartKind Parts[] = {
+    {part::Start, Kind::Button},    {part::Solution, Kind::Button},
+    {part::Next, Kind::Button},     {part::Plus, Kind::Button},
+    {part::History, Kind::History}, {part::Sentence, Kind::Label},
+    {part::Answer, Kind::AnswerBox}, {part::PlusExplanation, Kind::Label},
+};
+static_assert(design::coversOnce(Controls, 0, Parts), "every part has its row, of its kind");
 
 } // namespace
 
-SentenceDrillWindow::SentenceDrillWindow(Program& program, Exercise)
-    : ExerciseWindow(program, sentenceDrillFrame())
-    , drill_(program.values())
+SentenceDrillWindow::SentenceDrillWindow(const WindowContext& context)
+    : ExerciseWindow(context, ExerciseWindowId::Gyak4, sentenceDrillFrame())
+    , drill_(context.values)
 {
     const design::BuiltTable built(client(), Controls, 0, part::Count);
     controls_.start = built.part<QPushButton>(part::Start);
@@ -143,7 +156,7 @@ void SentenceDrillWindow::chooseExtendedSet()
 
 void SentenceDrillWindow::start()
 {
-    drill_.Start(program().random());
+    drill_.Start(context().random);
     showHistory(history_, drill_.history());
     renderControls();
     // From the first Start on the legend can be called up.
@@ -155,7 +168,7 @@ void SentenceDrillWindow::start()
 void SentenceDrillWindow::checkAnswer()
 {
     const SentenceDrill::Judgment judgment =
-        drill_.CheckAnswer(answerBox_->text(), program().random());
+        drill_.CheckAnswer(answerBox_->text(), context().random);
     showWarnings(judgment.warnings);
     answerBox_->showText(judgment.tidied);
     if (judgment.outcome == SentenceDrill::Outcome::Wrong) {
@@ -178,10 +191,10 @@ void SentenceDrillWindow::checkAnswer()
 
 void SentenceDrillWindow::showWarnings(const QList<TidyWarning>& warnings)
 {
-    const ProgramValues& values = program().values();
+    const ProgramValues& values = context().values;
     for (const TidyWarning warning : warnings) {
         if (warning == TidyWarning::Capital) {
-            program().feedback().beep();
+            context().feedback.beep();
             warn(values.MsgCapital);
         } else {
             warn(values.MsgFullStop);

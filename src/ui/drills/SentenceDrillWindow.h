@@ -13,7 +13,7 @@ class QPushButton;
 class SentenceDrillWindow : public ExerciseWindow {
     Q_OBJECT
 public:
-    SentenceDrillWindow(Program& program, Exercise exercise);
+    explicit SentenceDrillWindow(const WindowContext& context);
 
     const SentenceDrill& drill() const { return drill_; }
 

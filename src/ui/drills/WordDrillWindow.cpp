@@ -1,8 +1,10 @@
 #include "ui/drills/WordDrillWindow.h"
 
-#include "ui/program/HandlerGuard.h"
+#include "ui/design/BuiltTable.h"
+#include "ui/design/DesignCheck.h"
+#include "ui/desktop/HandlerGuard.h"
 #include "logic/lesson/HelpTexts.h"
-#include "ui/program/Program.h"
+#include "logic/lesson/ProgramValues.h"
 #include "ui/widgets/AnswerBox.h"
 
 #include <QLabel>
@@ -16,6 +18,10 @@ using design::Kind;
 constexpr design::Font ButtonFont{"MS Sans Serif", 9.75, true};
 constexpr design::Font AnswerFont{"MS Serif", 13.5, true};
 
+// The go-to buttons, in the order of the exercises.
+constexpr const char* GoToNames[] = {"Command10", "Command5", "Command13", "Command6",
+                                     "Command7",  "Command15", "Command8", "Command14"};
+
 FrameDesign wordDrillFrame()
 {
     return {
@@ -24,7 +30,7 @@ FrameDesign wordDrillFrame()
         .goToLabel = {.name = "Label4", .caption = "Go to exercise:", .left = 4680, .top = 120,
                       .width = 2055, .height = 375, .font = {"Arial", 12, true},
                       .look = design::Centred},
-        .window = ExerciseWindowId::Gyak1,
+        .goToNames = GoToNames,
         .charButton = {.name = "Command11", .caption = "&Char", .left = 240, .top = 4800,
                        .width = 735, .height = 495, .font = ButtonFont},
         .legend = {.name = "Label6", .font = {"MS Sans Serif", 12, true}, .foreground = 0x0000FF},
@@ -72,12 +78,21 @@ constexpr design::Row Controls[] = {
      .part = part::PlusExplanation},
 };
 
-static_assert(design::coversOnce(Controls, 0, part::Count), "every part has its row");
+// Each part, as the kind the window takes it as.
+constexpr design::PartKind Parts[] = {
+    {part::Start, Kind::Button},      {part::Solution, Kind::Button},
+    {part::Next, Kind::Button},       {part::Plus, Kind::Button},
+    {part::Heading, Kind::Label},     {part::History, Kind::History},
+    {part::PlaceSuffixHint, Kind::Label}, {part::Mark, Kind::Label},
+    {part::WordBox, Kind::AnswerBox}, {part::SuffixBox, Kind::AnswerBox},
+    {part::PlusExplanation, Kind::Label},
+};
+static_assert(design::coversOnce(Controls, 0, Parts), "every part has its row, of its kind");
 
 } // namespace
 
-WordDrillWindow::WordDrillWindow(Program& program, Exercise exercise)
-    : ExerciseWindow(program, wordDrillFrame())
+WordDrillWindow::WordDrillWindow(const WindowContext& context, Exercise exercise)
+    : ExerciseWindow(context, ExerciseWindowId::Gyak1, wordDrillFrame())
     , drill_(WordDrillVariant(exercise).value())
 {
     const design::BuiltTable built(client(), Controls, 0, part::Count);
@@ -152,7 +167,7 @@ void WordDrillWindow::showVariant(int variant, const QString& heading)
 
 void WordDrillWindow::switchVariant(int variant)
 {
-    program().values().ExerciseVariant = variant;
+    context().values.ExerciseVariant = variant;
     drill_.SwitchVariant(variant);
     applyCaption();
     showVariant(variant, WordHeadingOnSwitch(variant));
@@ -175,7 +190,7 @@ void WordDrillWindow::chooseExtendedSet()
 
 void WordDrillWindow::start()
 {
-    drill_.Start(program().random());
+    drill_.Start(context().random);
     showHistory(history_, drill_.history());
     // What the learner typed into the suffix box before Start stays and is judged.
     showItem();
@@ -186,7 +201,7 @@ void WordDrillWindow::start()
 void WordDrillWindow::checkAnswer()
 {
     const WordDrill::Outcome outcome =
-        drill_.CheckAnswer(wordBox_->text(), suffixBox_->text(), program().random());
+        drill_.CheckAnswer(wordBox_->text(), suffixBox_->text(), context().random);
     if (outcome == WordDrill::Outcome::Wrong) {
         rejectAnswer();
         return;

@@ -15,7 +15,7 @@ class WordDrillWindow : public ExerciseWindow {
     Q_OBJECT
 public:
     // The window for one of the four exercises; its variant buttons switch between them.
-    WordDrillWindow(Program& program, Exercise exercise);
+    WordDrillWindow(const WindowContext& context, Exercise exercise);
 
     const WordDrill& drill() const { return drill_; }
 

@@ -1,11 +1,14 @@
 #include "ui/frame/ExerciseWindow.h"
 
-#include "ui/program/BringForward.h"
-#include "ui/program/Feedback.h"
-#include "ui/program/HandlerGuard.h"
-#include "logic/lesson/HelpTexts.h"
-#include "ui/program/Program.h"
 #include "logic/input/HungarianKeys.h"
+#include "logic/lesson/HelpTexts.h"
+#include "logic/lesson/ProgramValues.h"
+#include "ui/design/Controls.h"
+#include "ui/design/WindowSetUp.h"
+#include "ui/desktop/BringForward.h"
+#include "ui/desktop/Feedback.h"
+#include "ui/desktop/HandlerGuard.h"
+#include "ui/desktop/WindowPlacement.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -15,11 +18,18 @@
 
 namespace {
 
-// The go-to grid: the exercises in rows of four, 1a 1b 2 3a over 3b 4 5 6.
-constexpr int GoToLefts[] = {6840, 7440, 8040, 8640};
-constexpr std::size_t GoToColumns = std::size(GoToLefts);
+// The go-to grid: the exercises in two rows, 1a 1b 2 3a over 3b 4 5 6; more exercises make the
+// rows longer to the right, and the window wider.
+constexpr std::size_t GoToColumns = (ExerciseCount + 1) / 2;
+constexpr int GoToFirstLeft = 6840;
+constexpr int GoToColumnStep = 600;
 constexpr int GoToRowStep = 480;
-static_assert(ExerciseCount <= 2 * GoToColumns, "the frame has room for two rows of go-to buttons");
+
+// The name of an exercise's go-to button on a window whose design does not name it.
+QByteArray generatedGoToName(Exercise exercise)
+{
+    return "GoTo" + GoToCaption(exercise).remove(u'&').toLatin1();
+}
 
 // How many exercises a window runs; a window that runs several switches between them itself.
 int exercisesRunBy(ExerciseWindowId window)
@@ -34,24 +44,25 @@ const design::Font FrameButtonFont{"MS Sans Serif", 9.75, true};
 
 } // namespace
 
-ExerciseWindow::ExerciseWindow(Program& program, const FrameDesign& frame)
-    : program_(program)
+ExerciseWindow::ExerciseWindow(const WindowContext& context, ExerciseWindowId window,
+                               const FrameDesign& frame)
+    : context_(context)
     , instruction_(frame.instruction)
 {
     design::setUpWindow(this, frame.windowName, design::CloseButtonOnly);
     client_ = design::addClientArea(this, frame.background);
 
-    buildFrameControls(frame);
+    buildFrameControls(window, frame);
     buildMenus();
 }
 
-void ExerciseWindow::buildFrameControls(const FrameDesign& frame)
+void ExerciseWindow::buildFrameControls(ExerciseWindowId window, const FrameDesign& frame)
 {
     closeButton_ = design::button(client_, {.name = "Command3", .caption = "Clos&e",
                                                         .left = 2160, .top = 0, .width = 1095,
                                                         .height = 495, .font = FrameButtonFont});
     connectGuarded(closeButton_, &QPushButton::clicked, this,
-                   [this] { program_.openChooser(this); });
+                   [this] { emit chooserRequested(); });
 
     design::label(client_, frame.goToLabel);
 
@@ -59,8 +70,13 @@ void ExerciseWindow::buildFrameControls(const FrameDesign& frame)
         const ExerciseRow& row = Exercises[i];
         const Exercise target = row.exercise;
         const QString caption = GoToCaption(target);
-        QPushButton* button = design::button(client_, {.name = row.goToButtonOn[std::size_t(frame.window)],
-                                                       .left = GoToLefts[i % GoToColumns],
+        const QByteArray generatedName = i < frame.goToNames.size() ? QByteArray()
+                                                                    : generatedGoToName(target);
+        const char* name = i < frame.goToNames.size() ? frame.goToNames[i]
+                                                      : generatedName.constData();
+        QPushButton* button = design::button(client_, {.name = name,
+                                                       .left = GoToFirstLeft
+                                                               + int(i % GoToColumns) * GoToColumnStep,
                                                        .top = int(i / GoToColumns) * GoToRowStep,
                                                        .width = 615,
                                                        .height = 495,
@@ -70,12 +86,12 @@ void ExerciseWindow::buildFrameControls(const FrameDesign& frame)
         goToButtons_[i] = button;
         // The window's own exercise does nothing; where the window runs several, it connects
         // their buttons itself.
-        if (row.window == frame.window) {
-            button->setEnabled(exercisesRunBy(frame.window) > 1);
+        if (row.window == window) {
+            button->setEnabled(exercisesRunBy(window) > 1);
             continue;
         }
         connectGuarded(button, &QPushButton::clicked, this,
-                       [this, target] { program_.openExercise(target, this); });
+                       [this, target] { emit exerciseRequested(target); });
     }
 
     charButton_ = design::button(client_, frame.charButton);
@@ -110,18 +126,24 @@ void ExerciseWindow::buildMenus()
     connectGuarded(howTo, &QAction::triggered, this, [this] { showHowTo(); });
     QAction* about = help->addAction(QStringLiteral("&About"));
     about->setObjectName(QStringLiteral("mnuAbout"));
-    connectGuarded(about, &QAction::triggered, this, [this] { program_.showAbout(); });
+    connectGuarded(about, &QAction::triggered, this, [this] { emit aboutRequested(); });
 }
 
 void ExerciseWindow::finishDesign(const QList<QWidget*>& tabOrder)
 {
     design::fitClientArea(this, client_);
-    design::setTabOrder(tabOrder);
+    QList<QWidget*> order = tabOrder;
+    for (QPushButton* button : goToButtons_) {
+        if (!order.contains(button))
+            order << button;
+    }
+    design::setTabOrder(order);
+    design::reportRepeatedNames(client_);
 }
 
 void ExerciseWindow::open()
 {
-    design::CenterForm(this);
+    context_.placement.CenterForm(this);
     onTopAction_->trigger();
     applyCaption();
     openOwnSteps();
@@ -130,7 +152,7 @@ void ExerciseWindow::open()
 
 void ExerciseWindow::applyCaption()
 {
-    ProgramValues& values = program_.values();
+    ProgramValues& values = context_.values;
     values.InitMessages();
     values.Title += captionSuffix();
     setWindowTitle(values.Title);
@@ -138,18 +160,18 @@ void ExerciseWindow::applyCaption()
 
 void ExerciseWindow::rejectAnswer()
 {
-    program_.feedback().beep();
-    warn(program_.values().MsgWrong);
+    context_.feedback.beep();
+    warn(context_.values.MsgWrong);
 }
 
 void ExerciseWindow::warn(const QString& text)
 {
-    program_.feedback().warn(this, text, program_.values().Title);
+    context_.feedback.warn(this, text, context_.values.Title);
 }
 
 void ExerciseWindow::announceAccomplished()
 {
-    warn(program_.values().MsgDone);
+    warn(context_.values.MsgDone);
 }
 
 void ExerciseWindow::showStartCaption(QPushButton* start, bool restart)
@@ -173,7 +195,7 @@ bool ExerciseWindow::isOnTop() const
 
 void ExerciseWindow::toggleOnTop(bool onTop)
 {
-    design::setStaysOnTop(this, onTop);
+    setStaysOnTop(this, onTop);
 }
 
 QPushButton* ExerciseWindow::goToButton(Exercise exercise) const
@@ -196,8 +218,8 @@ void ExerciseWindow::legendToggled(bool)
 
 void ExerciseWindow::showHowTo()
 {
-    const ProgramValues& values = program_.values();
-    program_.feedback().inform(this, help::ExerciseHowTo(instruction_, values.NewLine),
+    const ProgramValues& values = context_.values;
+    context_.feedback.inform(this, help::ExerciseHowTo(instruction_, values.NewLine),
                                values.Title);
 }
 

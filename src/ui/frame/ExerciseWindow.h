@@ -1,13 +1,13 @@
 #pragma once
 
+#include "ui/design/Row.h"
+#include "ui/desktop/WindowContext.h"
 #include "ui/frame/ExerciseTable.h"
-#include "ui/design/WindowDesign.h"
 
 #include <QMainWindow>
 #include <array>
-#include <optional>
+#include <span>
 
-class Program;
 class QAction;
 class QLabel;
 class QPlainTextEdit;
@@ -19,9 +19,9 @@ struct FrameDesign {
     QColor background;
     // "Go to exercise:" stands further left on the word drill.
     design::Row goToLabel;
-    // Which exercise window this is: its go-to buttons' names and which of them are its own
-    // come from the exercise table.
-    ExerciseWindowId window = ExerciseWindowId::Gyak1;
+    // The names of the go-to buttons in the order of the exercises. The button of an exercise
+    // that the design does not name is called "GoTo" and the exercise's number.
+    std::span<const char* const> goToNames;
     // The "&Char" button; Hidden in its look when the window shows it only later.
     design::Row charButton;
     // The key legend's name, font and colour; the frame gives it its place and text.
@@ -34,7 +34,7 @@ struct FrameDesign {
 // The frame of every exercise window: Close back to the chooser, the "Go to exercise:" buttons,
 // Options -> On Top, the "&Char" key legend, the Help menu, the opening pattern, and the feedback
 // all exercises give. An exercise window builds its own controls into client() and says what its
-// default button is.
+// default button is. What the learner asks for beyond the window it emits; the program opens it.
 class ExerciseWindow : public QMainWindow {
     Q_OBJECT
 public:
@@ -49,10 +49,20 @@ public:
     // A history box shows its text with the newest entry in view.
     static void showHistory(QPlainTextEdit* history, const QString& text);
 
-protected:
-    ExerciseWindow(Program& program, const FrameDesign& frame);
+signals:
+    // Close: back to the chooser.
+    void chooserRequested();
+    // A go-to button of an exercise that another window runs.
+    void exerciseRequested(Exercise exercise);
+    // Help -> About.
+    void aboutRequested();
 
-    Program& program() const { return program_; }
+protected:
+    // The frame of the exercise window `window`: the exercises that window runs have their go-to
+    // buttons disabled, or left to the window where it runs several.
+    ExerciseWindow(const WindowContext& context, ExerciseWindowId window, const FrameDesign& frame);
+
+    const WindowContext& context() const { return context_; }
     QWidget* client() const { return client_; }
     QPushButton* goToButton(Exercise exercise) const;
     QPushButton* closeButton() const { return closeButton_; }
@@ -61,7 +71,8 @@ protected:
 
     // InitMessages, then Title gets the caption suffix appended and becomes the caption.
     void applyCaption();
-    // Ends the design: fixes the window's size and sets the tab order.
+    // Ends the design: fixes the window's size and sets the tab order, in which go-to buttons
+    // that the list leaves out follow it in the order of the exercises.
     void finishDesign(const QList<QWidget*>& tabOrder);
 
     // What every exercise says. A wrong answer: a beep and MsgWrong; the focus stays where it was.
@@ -82,13 +93,13 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    void buildFrameControls(const FrameDesign& frame);
+    void buildFrameControls(ExerciseWindowId window, const FrameDesign& frame);
     void buildMenus();
     void toggleOnTop(bool onTop);
     void toggleLegend();
     void showHowTo();
 
-    Program& program_;
+    WindowContext context_;
     QString instruction_;
     QWidget* client_ = nullptr;
     QPushButton* closeButton_ = nullptr;

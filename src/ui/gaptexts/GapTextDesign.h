@@ -1,9 +1,9 @@
 #pragma once
 
-#include "ui/design/WindowDesign.h"
+#include "ui/design/DesignCheck.h"
+#include "ui/design/Row.h"
 
 #include <cstdint>
-#include <initializer_list>
 #include <span>
 #include <vector>
 
@@ -39,33 +39,6 @@ constexpr int gapIndexOf(const char* name)
     return index;
 }
 
-// A design row for every part its window works with, every gap 0 to gapCount - 1 in a box of
-// its own, and a part's row of the kind the window takes it as.
-constexpr bool isGapText(std::span<const design::Row> rows, int gapCount,
-                         std::initializer_list<Part> parts)
-{
-    for (int gap = 0; gap < gapCount; ++gap) {
-        if (design::rowsOfGap(rows, gap) != 1)
-            return false;
-    }
-    for (const design::Row& row : rows) {
-        if (row.gap >= gapCount || (row.gap != design::NoGap && row.kind != design::Kind::AnswerBox))
-            return false;
-    }
-    for (const Part part : parts) {
-        if (design::rowsOfPart(rows, part) != 1)
-            return false;
-    }
-    const auto kindIs = [&](Part part, design::Kind kind) {
-        return design::rowsOfPart(rows, part) == 0 || design::kindOfPart(rows, part) == kind;
-    };
-    return kindIs(Start, design::Kind::Button) && kindIs(Next, design::Kind::Button)
-           && kindIs(Solution, design::Kind::Button) && kindIs(Companion, design::Kind::AnswerBox)
-           && kindIs(PersonList, design::Kind::List) && kindIs(Subject, design::Kind::TextBox)
-           && kindIs(Girl, design::Kind::TextBox) && kindIs(NotStudent, design::Kind::TextBox)
-           && kindIs(Journalist, design::Kind::TextBox);
-}
-
 // Start, Solution and Next stand in the same place in every gap text.
 constexpr design::Row button(const char* name, const char* caption, int left, int top, Part part)
 {
@@ -93,10 +66,11 @@ struct Frame {
     design::Row goToLabel;
     design::Row charButton;
     const char* legendName;
+    std::span<const char* const> goToNames;
 };
 
-// The gap texts' frames differ only in the width of "&Char".
-constexpr Frame frameWithCharButtonWidth(int width)
+// The gap texts' frames differ only in the width of "&Char" and the names of their go-to buttons.
+constexpr Frame frameWithCharButtonWidth(int width, std::span<const char* const> goToNames)
 {
     return {
         {.name = "Label4", .caption = "Go to exercise:", .left = 4920, .top = 120, .width = 1935,
@@ -104,6 +78,7 @@ constexpr Frame frameWithCharButtonWidth(int width)
         {.kind = design::Kind::Button, .name = "Command10", .caption = "&Char", .left = 240,
          .top = 4920, .width = width, .height = 495, .font = {"MS Sans Serif", 9.75, true}},
         "Label3",
+        goToNames,
     };
 }
 

@@ -1,7 +1,8 @@
 #include "ui/gaptexts/GapTextWindow.h"
 
-#include "ui/program/HandlerGuard.h"
-#include "ui/program/Program.h"
+#include "logic/lesson/ProgramValues.h"
+#include "ui/design/Colours.h"
+#include "ui/desktop/HandlerGuard.h"
 #include "ui/widgets/AnswerBox.h"
 
 #include <QEvent>
@@ -23,7 +24,7 @@ FrameDesign frameOf(const GapTextDesign& design)
         .windowName = design.window.name,
         .background = QColor::fromRgb(QRgb(design.window.background)),
         .goToLabel = design.frame.goToLabel,
-        .window = rowOf(design.exercise).window,
+        .goToNames = design.frame.goToNames,
         .charButton = design.frame.charButton,
         .legend = {.name = design.frame.legendName, .font = LegendFont,
                    .foreground = LegendColour},
@@ -51,8 +52,9 @@ bool takesTheFocus(design::Kind kind)
 
 } // namespace
 
-GapTextWindow::GapTextWindow(Program& program, const GapTextDesign& design)
-    : ExerciseWindow(program, frameOf(design))
+GapTextWindow::GapTextWindow(const WindowContext& context, const GapTextDesign& design)
+    : ExerciseWindow(context, rowOf(design.exercise).window, frameOf(design))
+    , lessonExercise_(design.exercise)
     , built_(client(), design.rows, design.gapCount, gapdesign::PartCount)
 {
     const std::span<const design::Row> rows = design.rows;
@@ -87,7 +89,7 @@ GapTextWindow::GapTextWindow(Program& program, const GapTextDesign& design)
     connectGuarded(solutionButton_, &QPushButton::clicked, this, [this] { showSolution(); });
 
     // The gaps in index order and the boxes that belong to their answers, then the other
-    // controls of the text, then the frame's.
+    // controls of the text, then the frame's, the go-to buttons last.
     QList<QWidget*> tabOrder;
     for (const design::Row* row : gapdesign::leadingTabOrder(rows))
         tabOrder << controls.at(row - rows.data());
@@ -97,8 +99,6 @@ GapTextWindow::GapTextWindow(Program& program, const GapTextDesign& design)
             tabOrder << control;
     }
     tabOrder << charButton() << closeButton();
-    for (const ExerciseRow& row : Exercises)
-        tabOrder << goToButton(row.exercise);
     finishDesign(tabOrder);
 }
 
@@ -162,7 +162,7 @@ void GapTextWindow::next()
 
 void GapTextWindow::showSolution()
 {
-    warn(exercise_->SolutionText(program().values().MsgSolution));
+    warn(exercise_->SolutionText(context().values.MsgSolution));
     focusGap(gaps().CurrentGap());
 }
 

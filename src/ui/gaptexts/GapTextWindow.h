@@ -1,6 +1,7 @@
 #pragma once
 
 #include "logic/gaptexts/GapExercise.h"
+#include "ui/design/BuiltTable.h"
 #include "ui/gaptexts/GapTextDesign.h"
 #include "ui/frame/ExerciseWindow.h"
 #include "ui/widgets/AnswerBox.h"
@@ -34,9 +35,11 @@ public:
     AnswerBox* gapBox(int gap) const { return gapBoxes_.at(gap); }
     // The gaps of the exercise the window shows.
     const GapText& gaps() const { return exercise_->gaps(); }
+    // The exercise of the lesson the window runs.
+    Exercise lessonExercise() const { return lessonExercise_; }
 
 protected:
-    GapTextWindow(Program& program, const GapTextDesign& design);
+    GapTextWindow(const WindowContext& context, const GapTextDesign& design);
 
     void setExercise(GapExercise* exercise) { exercise_ = exercise; }
     // The controls built from the design: the window of a gap text takes its own parts here.
@@ -69,6 +72,7 @@ private:
     // The index of a gap box, or -1 for any other control.
     int gapIndexOf(const QObject* control) const;
 
+    Exercise lessonExercise_;
     design::BuiltTable built_;
     GapExercise* exercise_ = nullptr;
     QList<AnswerBox*> gapBoxes_;

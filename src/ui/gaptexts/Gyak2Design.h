@@ -55,7 +55,10 @@ constexpr design::Row adjectiveGap(const char* name, int left, int top, int widt
 
 inline constexpr Window Gyak2Window = {"gyak2", 0xFFEEDD};
 
-inline constexpr Frame Gyak2Frame = frameWithCharButtonWidth(975);
+// The go-to buttons, in the order of the exercises.
+inline constexpr const char* Gyak2GoToNames[] = {"Command5", "Command6", "Command9", "Command7", "Command8", "Command11", "Command12", "Command13"};
+
+inline constexpr Frame Gyak2Frame = frameWithCharButtonWidth(975, Gyak2GoToNames);
 
 // The window's own controls, then the text row by row, each row left to right.
 inline constexpr design::Row Gyak2Rows[] = {
@@ -112,7 +115,13 @@ inline constexpr design::Row Gyak2Rows[] = {
 };
 
 
-static_assert(isGapText(Gyak2Rows, PluralGapText::GapCount, {Start, Next, Solution, Companion}));
+inline constexpr design::PartKind Gyak2Parts[] = {
+    {Start, design::Kind::Button},
+    {Next, design::Kind::Button},
+    {Solution, design::Kind::Button},
+    {Companion, design::Kind::AnswerBox},
+};
+static_assert(design::coversOnce(Gyak2Rows, PluralGapText::GapCount, Gyak2Parts));
 
 inline constexpr int Gyak2AdjectiveGaps[] = {2, 5, 8, 12, 15};
 

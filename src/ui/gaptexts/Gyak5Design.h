@@ -54,7 +54,10 @@ constexpr design::Row person(const char* name, const char* text, int left, int t
 
 inline constexpr Window Gyak5Window = {"gyak5", 0xE0E0E0};
 
-inline constexpr Frame Gyak5Frame = frameWithCharButtonWidth(735);
+// The go-to buttons, in the order of the exercises.
+inline constexpr const char* Gyak5GoToNames[] = {"Command5", "Command6", "Command7", "Command8", "Command11", "Command12", "Command14", "Command13"};
+
+inline constexpr Frame Gyak5Frame = frameWithCharButtonWidth(735, Gyak5GoToNames);
 
 // The window's own controls, then the text row by row, each row left to right.
 inline constexpr design::Row Gyak5Rows[] = {
@@ -123,7 +126,9 @@ inline constexpr design::Row Gyak5Rows[] = {
 };
 
 
-static_assert(isGapText(Gyak5Rows, SuffixGapText::GapCount, {Start, Next, Solution}));
+inline constexpr design::PartKind Gyak5Parts[] = {
+    {Start, design::Kind::Button}, {Next, design::Kind::Button}, {Solution, design::Kind::Button}};
+static_assert(design::coversOnce(Gyak5Rows, SuffixGapText::GapCount, Gyak5Parts));
 
 inline constexpr GapLook Gyak5GapLook = {0x000000, 0xFFC0C0, 0xFFFFFF, 0xFF0000,
                                          14,       0x000000, 0xFFC0C0};

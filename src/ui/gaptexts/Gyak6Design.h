@@ -40,7 +40,10 @@ constexpr design::Row gap(const char* name, int left, int top, int width)
 
 inline constexpr Window Gyak6Window = {"gyak6", 0xE0E0E0};
 
-inline constexpr Frame Gyak6Frame = frameWithCharButtonWidth(735);
+// The go-to buttons, in the order of the exercises.
+inline constexpr const char* Gyak6GoToNames[] = {"Command5", "Command6", "Command7", "Command8", "Command11", "Command12", "Command13", "Command14"};
+
+inline constexpr Frame Gyak6Frame = frameWithCharButtonWidth(735, Gyak6GoToNames);
 
 // The window's own controls, then the text row by row, each row left to right.
 inline constexpr design::Row Gyak6Rows[] = {
@@ -87,8 +90,13 @@ inline constexpr design::Row Gyak6Rows[] = {
 };
 
 
-static_assert(isGapText(Gyak6Rows, PersonGapText::GapCount,
-                        {Start, Next, Solution, PersonList, Subject, Girl, NotStudent, Journalist}));
+inline constexpr design::PartKind Gyak6Parts[] = {
+    {Start, design::Kind::Button},    {Next, design::Kind::Button},
+    {Solution, design::Kind::Button}, {PersonList, design::Kind::List},
+    {Subject, design::Kind::TextBox}, {Girl, design::Kind::TextBox},
+    {NotStudent, design::Kind::TextBox}, {Journalist, design::Kind::TextBox},
+};
+static_assert(design::coversOnce(Gyak6Rows, PersonGapText::GapCount, Gyak6Parts));
 
 inline constexpr GapLook Gyak6GapLook = {0x000000, 0xFFC0C0, 0xFFFFFF, 0xFF0000,
                                          14,       0x000000, 0xFFC0C0};

@@ -1,9 +1,8 @@
 #include "ui/gaptexts/PersonGapTextWindow.h"
 
 #include "ui/gaptexts/Gyak6Design.h"
-#include "ui/program/HandlerGuard.h"
+#include "ui/desktop/HandlerGuard.h"
 #include "logic/lesson/HelpTexts.h"
-#include "ui/program/Program.h"
 #include "ui/widgets/TextBox.h"
 
 #include <QComboBox>
@@ -25,8 +24,8 @@ GapTextDesign gyak6Design()
 
 } // namespace
 
-PersonGapTextWindow::PersonGapTextWindow(Program& program, Exercise)
-    : GapTextWindow(program, gyak6Design())
+PersonGapTextWindow::PersonGapTextWindow(const WindowContext& context)
+    : GapTextWindow(context, gyak6Design())
 {
     setExercise(&text_);
     personList_ = built().part<QComboBox>(gapdesign::PersonList);

@@ -11,8 +11,7 @@ class TextBox;
 class PersonGapTextWindow : public GapTextWindow {
     Q_OBJECT
 public:
-    // The exercise table builds every window for its exercise; this one always runs exercise 6.
-    PersonGapTextWindow(Program& program, Exercise exercise);
+    explicit PersonGapTextWindow(const WindowContext& context);
 
     const PersonGapText& text() const { return text_; }
 

@@ -17,14 +17,14 @@ GapTextDesign gyak2Design()
         .exercise = Exercise::Ex2,
         .gapCount = PluralGapText::GapCount,
         .legendLeadingSpace = true,
-        .instruction = help::InstructionAnyGapClickNext(),
+        .instruction = help::InstructionAnyGapOrNext(help::NextButtonWording::ClickThe),
     };
 }
 
 } // namespace
 
-PluralGapTextWindow::PluralGapTextWindow(Program& program, Exercise)
-    : GapTextWindow(program, gyak2Design())
+PluralGapTextWindow::PluralGapTextWindow(const WindowContext& context)
+    : GapTextWindow(context, gyak2Design())
 {
     text2_ = built().part<AnswerBox>(gapdesign::Companion);
     // The learner changes the end of drága, so the caret waits there.

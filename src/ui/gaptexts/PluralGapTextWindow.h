@@ -8,8 +8,7 @@
 class PluralGapTextWindow : public GapTextWindow {
     Q_OBJECT
 public:
-    // The exercise table builds every window for its exercise; this one always runs exercise 2.
-    PluralGapTextWindow(Program& program, Exercise exercise);
+    explicit PluralGapTextWindow(const WindowContext& context);
 
     const PluralGapText& text() const { return text_; }
 

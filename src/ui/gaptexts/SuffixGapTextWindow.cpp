@@ -13,15 +13,15 @@ GapTextDesign gyak5Design()
         .rows = gapdesign::Gyak5Rows,
         .exercise = Exercise::Ex5,
         .gapCount = SuffixGapText::GapCount,
-        .instruction = help::InstructionAnyGapClickOnNext(),
+        .instruction = help::InstructionAnyGapOrNext(help::NextButtonWording::ClickOnThe),
         .caretToEndInGaps = true,
     };
 }
 
 } // namespace
 
-SuffixGapTextWindow::SuffixGapTextWindow(Program& program, Exercise)
-    : GapTextWindow(program, gyak5Design())
+SuffixGapTextWindow::SuffixGapTextWindow(const WindowContext& context)
+    : GapTextWindow(context, gyak5Design())
 {
     setExercise(&text_);
 }

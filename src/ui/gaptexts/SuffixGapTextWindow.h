@@ -8,8 +8,7 @@
 class SuffixGapTextWindow : public GapTextWindow {
     Q_OBJECT
 public:
-    // The exercise table builds every window for its exercise; this one always runs exercise 5.
-    SuffixGapTextWindow(Program& program, Exercise exercise);
+    explicit SuffixGapTextWindow(const WindowContext& context);
 
     const SuffixGapText& text() const { return text_; }
 

@@ -1,13 +1,17 @@
 #include "ui/program/AboutWindow.h"
 
-#include "ui/widgets/ClickablePicture.h"
-#include "ui/program/Feedback.h"
-#include "ui/program/HandlerGuard.h"
 #include "logic/lesson/HelpTexts.h"
+#include "logic/lesson/ProgramValues.h"
+#include "ui/design/Colours.h"
+#include "ui/design/Controls.h"
+#include "ui/design/Units.h"
+#include "ui/design/WindowSetUp.h"
+#include "ui/desktop/Feedback.h"
+#include "ui/desktop/HandlerGuard.h"
+#include "ui/desktop/WindowPlacement.h"
 #include "ui/look/Pictures.h"
-#include "ui/program/Program.h"
+#include "ui/widgets/Clickable.h"
 #include "ui/widgets/SvgPicture.h"
-#include "ui/design/WindowDesign.h"
 
 #include <QCloseEvent>
 #include <QLabel>
@@ -23,8 +27,8 @@ constexpr int EmblemFrameCount = 3;
 
 } // namespace
 
-AboutWindow::AboutWindow(Program& program)
-    : program_(program)
+AboutWindow::AboutWindow(const WindowContext& context)
+    : context_(context)
 {
     // No title-bar buttons: the window closes by "&OK" or by the end of the splash.
     design::setUpWindow(this, "sobre", Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
@@ -61,10 +65,11 @@ AboutWindow::AboutWindow(Program& program)
     emblem_ = new SvgPicture(QStringLiteral("Image1"), pictures::emblemFrame(0), frame);
     emblem_->setGeometry(design::rect(4560, 120, 495, 495));
 
-    auto* notebook = new ClickablePicture(QStringLiteral("Image2"), pictures::SmallNotebook, frame);
+    auto* notebook =
+        new Clickable<SvgPicture>(QStringLiteral("Image2"), pictures::SmallNotebook, frame);
     notebook->setGeometry(design::rect(4680, 2640, 360, 360));
     notebook->setAccessibleName(QStringLiteral("More information"));
-    connectGuarded(notebook, &ClickablePicture::clicked, this, [this] { showInformation(); });
+    notebook->onClick([this] { guarded([this] { showInformation(); }); });
 
     okButton_ = design::button(this, {.name = "Command1", .caption = "&OK", .left = 360,
                                       .top = 2760, .width = 855, .height = 375,
@@ -79,7 +84,7 @@ AboutWindow::AboutWindow(Program& program)
     splashTimer_->setTimerType(Qt::PreciseTimer);
     connectGuarded(splashTimer_, &QTimer::timeout, this, [this] {
         splashTimer_->stop();
-        program_.finishSplash();
+        emit splashTimeUp();
     });
 
     emblemTimer_ = new QTimer(this);
@@ -93,13 +98,13 @@ AboutWindow::AboutWindow(Program& program)
 
 void AboutWindow::open()
 {
-    design::CenterForm(this);
-    design::setStaysOnTop(this, true);
+    context_.placement.CenterForm(this);
+    setStaysOnTop(this, true);
     emblemFrame_ = 0;
     emblem_->setPicture(pictures::emblemFrame(0));
     show();
     emblemTimer_->start();
-    if (program_.values().AboutSeen == 0) {
+    if (context_.values.AboutSeen == 0) {
         setCursor(Qt::WaitCursor);
         okButton_->hide();
         splashTimer_->start();
@@ -142,7 +147,7 @@ void AboutWindow::showNextEmblemFrame()
 
 void AboutWindow::showInformation()
 {
-    program_.feedback().inform(this, help::InformationMessage(program_.values().NewLine),
+    context_.feedback.inform(this, help::InformationMessage(context_.values.NewLine),
                                help::InformationTitle);
 }
 
@@ -154,9 +159,9 @@ void AboutWindow::closeEvent(QCloseEvent* event)
         const bool splashCutShort = splashTimer_->isActive();
         splashTimer_->stop();
         emblemTimer_->stop();
-        program_.values().AboutSeen = 1;
+        context_.values.AboutSeen = 1;
         if (splashCutShort)
-            program_.openChooser(nullptr);
+            emit splashClosedEarly();
     });
     QWidget::closeEvent(event);
 }

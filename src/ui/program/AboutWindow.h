@@ -1,8 +1,9 @@
 #pragma once
 
+#include "ui/desktop/WindowContext.h"
+
 #include <QWidget>
 
-class Program;
 class QPushButton;
 class QTimer;
 class SvgPicture;
@@ -12,7 +13,7 @@ class SvgPicture;
 class AboutWindow : public QWidget {
     Q_OBJECT
 public:
-    explicit AboutWindow(Program& program);
+    explicit AboutWindow(const WindowContext& context);
 
     // The opening steps; splash mode until the window has closed once, else information mode.
     void open();
@@ -23,6 +24,12 @@ public:
     // Which of the three emblem frames is shown (0, 1, 2).
     int emblemFrame() const { return emblemFrame_; }
 
+signals:
+    // The splash's time is up.
+    void splashTimeUp();
+    // The splash was closed before its time was up.
+    void splashClosedEarly();
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -31,7 +38,7 @@ private:
     void showNextEmblemFrame();
     void showInformation();
 
-    Program& program_;
+    WindowContext context_;
     QTimer* splashTimer_ = nullptr;
     QTimer* emblemTimer_ = nullptr;
     SvgPicture* emblem_ = nullptr;

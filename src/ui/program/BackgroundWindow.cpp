@@ -1,6 +1,7 @@
 #include "ui/program/BackgroundWindow.h"
 
-#include "ui/design/WindowDesign.h"
+#include "ui/design/Colours.h"
+#include "ui/design/WindowSetUp.h"
 
 #include <QGuiApplication>
 #include <QScreen>

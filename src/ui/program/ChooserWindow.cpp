@@ -1,34 +1,37 @@
 #include "ui/program/ChooserWindow.h"
 
-#include "ui/widgets/AnimatedButton.h"
-#include "ui/widgets/FittedText.h"
-#include "ui/program/BringForward.h"
-#include "ui/widgets/ClickableLabel.h"
-#include "ui/program/Feedback.h"
-#include "ui/program/HandlerGuard.h"
 #include "logic/lesson/HelpTexts.h"
-#include "ui/program/Program.h"
-#include "ui/design/WindowDesign.h"
-#include "ui/frame/ExerciseTable.h"
+#include "logic/lesson/ProgramValues.h"
+#include "ui/design/Colours.h"
+#include "ui/design/Controls.h"
+#include "ui/design/Units.h"
+#include "ui/design/WindowSetUp.h"
+#include "ui/desktop/BringForward.h"
+#include "ui/desktop/Feedback.h"
+#include "ui/desktop/HandlerGuard.h"
+#include "ui/desktop/WindowPlacement.h"
+#include "ui/widgets/AnimatedButton.h"
+#include "ui/widgets/Clickable.h"
+#include "ui/widgets/FittedText.h"
 
+#include <QLabel>
 #include <QMenuBar>
 
 namespace {
 
 constexpr int FirstRowTop = 1320;
 constexpr int RowSpacing = 600;
-// Every exercise's row, its button and the topic label below, stands above "&End".
-constexpr int EndTop = 6240;
-static_assert(FirstRowTop + int(ExerciseCount) * RowSpacing <= EndTop,
-              "the chooser has no room for another row above End");
+// Every exercise's row, its button and the topic label below, stands above "&End"; the window
+// grows with the rows.
+constexpr int EndTop = FirstRowTop + int(ExerciseCount) * RowSpacing + 120;
 // Labels run to the right edge of the panel above them.
 constexpr int LabelLeft = 1560;
 constexpr int LabelWidth = 5775 - LabelLeft;
 
 } // namespace
 
-ChooserWindow::ChooserWindow(Program& program)
-    : program_(program)
+ChooserWindow::ChooserWindow(const WindowContext& context)
+    : context_(context)
 {
     design::setUpWindow(this, "alap", design::CloseButtonOnly);
     const QColor lightGrey(0xC0, 0xC0, 0xC0);
@@ -37,7 +40,7 @@ ChooserWindow::ChooserWindow(Program& program)
     endButton_ = design::button(client, {.name = "Command1", .caption = "&End", .left = 2400,
                                          .top = EndTop, .width = 1215, .height = 495,
                                          .font = {"MS Sans Serif", 12, true}});
-    connectGuarded(endButton_, &QPushButton::clicked, this, [this] { program_.endProgram(); });
+    connectGuarded(endButton_, &QPushButton::clicked, this, [this] { emit endRequested(); });
 
     design::label(client, {.kind = design::Kind::Panel, .name = "Panel3D1",
                            .caption = "Choose an exercise and click the icon", .left = 240,
@@ -63,15 +66,18 @@ ChooserWindow::ChooserWindow(Program& program)
         button->setAccessibleDescription(instruction + QLatin1Char(' ') + topic);
         const Exercise exercise = row.exercise;
         connectGuarded(button, &QPushButton::clicked, this,
-                       [this, exercise] { program_.openExercise(exercise, this); });
+                       [this, exercise] { emit exerciseRequested(exercise); });
         setTabOrder(previous, button);
         previous = button;
 
         // An instruction that opens its exercise (only that of 4) is a button to screen readers.
         QLabel* instructionLabel = nullptr;
         if (row.instructionOpens) {
-            auto* clickable = new ClickableLabel(instruction, client);
-            connect(clickable, &ClickableLabel::clicked, button, &QPushButton::click);
+            auto* clickable = new Clickable<QLabel>(client);
+            // The caption comes once the label is whole: a screen reader that hears of it then
+            // finds a control that acts as a button.
+            clickable->setText(instruction);
+            clickable->onClick([button] { button->click(); });
             instructionLabel = clickable;
         } else {
             instructionLabel = new QLabel(instruction, client);
@@ -99,7 +105,7 @@ void ChooserWindow::buildMenu()
     help->setObjectName(QStringLiteral("mnuHelp"));
     QAction* about = help->addAction(QStringLiteral("&About..."));
     about->setObjectName(QStringLiteral("mnuabout"));
-    connectGuarded(about, &QAction::triggered, this, [this] { program_.showAbout(); });
+    connectGuarded(about, &QAction::triggered, this, [this] { emit aboutRequested(); });
     QAction* howTo = help->addAction(QStringLiteral("&How to ..."));
     howTo->setObjectName(QStringLiteral("mnuHow"));
     connectGuarded(howTo, &QAction::triggered, this, [this] { showHowTo(); });
@@ -107,17 +113,17 @@ void ChooserWindow::buildMenu()
 
 void ChooserWindow::open()
 {
-    design::CenterForm(this);
-    design::setStaysOnTop(this, true);
-    program_.values().InitMessages();
-    setWindowTitle(program_.values().Title);
+    context_.placement.CenterForm(this);
+    setStaysOnTop(this, true);
+    context_.values.InitMessages();
+    setWindowTitle(context_.values.Title);
     bringForward(this);
     endButton_->setFocus();
 }
 
 void ChooserWindow::showHowTo()
 {
-    const ProgramValues& values = program_.values();
-    program_.feedback().inform(this, help::ChooserHowTo(),
+    const ProgramValues& values = context_.values;
+    context_.feedback.inform(this, help::ChooserHowTo(),
                                values.Title + help::ChooserHowToTitleSuffix);
 }

@@ -1,16 +1,16 @@
 #include "ui/program/Program.h"
 
-#include "ui/program/AboutWindow.h"
-#include "ui/look/AccessibleRoles.h"
-#include "ui/program/BackgroundWindow.h"
-#include "ui/program/BringForward.h"
-#include "ui/program/ChooserWindow.h"
-#include "ui/frame/ExerciseTable.h"
+#include "ui/design/Units.h"
+#include "ui/desktop/BringForward.h"
+#include "ui/desktop/HandlerGuard.h"
+#include "ui/desktop/WaylandStacking.h"
 #include "ui/frame/ExerciseWindow.h"
-#include "ui/program/HandlerGuard.h"
 #include "ui/look/SharedPaletteStyle.h"
-#include "ui/program/WaylandStacking.h"
-#include "ui/design/WindowDesign.h"
+#include "ui/program/AboutWindow.h"
+#include "ui/program/AccessibleRoles.h"
+#include "ui/program/BackgroundWindow.h"
+#include "ui/program/ChooserWindow.h"
+#include "ui/program/ExerciseWindows.h"
 
 namespace {
 
@@ -23,8 +23,7 @@ bool isOpen(const QWidget* window)
 } // namespace
 
 Program::Program(Feedback& feedback, QRandomGenerator& random)
-    : feedback_(feedback)
-    , random_(random)
+    : context_{values_, feedback, random, placement_}
 {
     Q_INIT_RESOURCE(lumex);
     design::installFontSubstitutions();
@@ -60,10 +59,17 @@ ExerciseWindow* Program::exerciseWindow() const
     return exercise_;
 }
 
+void Program::buildAbout()
+{
+    about_ = new AboutWindow(context_);
+    connect(about_, &AboutWindow::splashTimeUp, this, [this] { finishSplash(); });
+    connect(about_, &AboutWindow::splashClosedEarly, this, [this] { openChooser(nullptr); });
+}
+
 void Program::start()
 {
     if (!isOpen(about_))
-        about_ = new AboutWindow(*this);
+        buildAbout();
     about_->open();
 }
 
@@ -87,7 +93,12 @@ void Program::openChooser(QWidget* current)
 {
     showBackground();
     if (!isOpen(chooser_)) {
-        chooser_ = new ChooserWindow(*this);
+        chooser_ = new ChooserWindow(context_);
+        ChooserWindow* chooser = chooser_;
+        connect(chooser, &ChooserWindow::exerciseRequested, this,
+                [this, chooser](Exercise exercise) { openExercise(exercise, chooser); });
+        connect(chooser, &ChooserWindow::aboutRequested, this, [this] { showAbout(); });
+        connect(chooser, &ChooserWindow::endRequested, this, [this] { endProgram(); });
         keepInFrontOf(chooser_, background_);
     }
     chooser_->open();
@@ -102,7 +113,11 @@ void Program::openExercise(Exercise exercise, QWidget* current)
     }
     if (const std::optional<int> variant = WordDrillVariant(exercise))
         values_.ExerciseVariant = *variant;
-    ExerciseWindow* window = createExerciseWindow(exercise, *this);
+    ExerciseWindow* window = buildExerciseWindow(exercise, context_);
+    connect(window, &ExerciseWindow::chooserRequested, this, [this, window] { openChooser(window); });
+    connect(window, &ExerciseWindow::exerciseRequested, this,
+            [this, window](Exercise next) { openExercise(next, window); });
+    connect(window, &ExerciseWindow::aboutRequested, this, [this] { showAbout(); });
     keepInFrontOf(window, background_);
     window->open();
     exercise_ = window;
@@ -112,7 +127,7 @@ void Program::openExercise(Exercise exercise, QWidget* current)
 void Program::showAbout()
 {
     if (!isOpen(about_)) {
-        about_ = new AboutWindow(*this);
+        buildAbout();
         keepInFrontOf(about_, background_);
         about_->open();
     } else {

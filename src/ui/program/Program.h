@@ -1,7 +1,9 @@
 #pragma once
 
-#include "ui/frame/ExerciseTable.h"
 #include "logic/lesson/ProgramValues.h"
+#include "ui/desktop/WindowContext.h"
+#include "ui/desktop/WindowPlacement.h"
+#include "ui/frame/ExerciseTable.h"
 
 #include <QObject>
 #include <QPointer>
@@ -14,7 +16,8 @@ class ExerciseWindow;
 class Feedback;
 
 // The program as a whole: the shared values, the one door to feedback, the random source, and
-// the windows. It opens, raises and switches windows by one rule: the target opens before the
+// the windows. It builds every window, hands it what it works with, and opens what the window
+// asks for. It opens, raises and switches windows by one rule: the target opens before the
 // current window closes, so a window of the program always stands in front of the background.
 class Program : public QObject {
     Q_OBJECT
@@ -23,8 +26,6 @@ public:
     ~Program() override;
 
     ProgramValues& values() { return values_; }
-    Feedback& feedback() { return feedback_; }
-    QRandomGenerator& random() { return random_; }
 
     // Opens the About window as the splash; when its time is up it opens the chooser.
     void start();
@@ -51,11 +52,12 @@ signals:
 
 private:
     void showBackground();
+    void buildAbout();
     static void closeWindow(QWidget* window);
 
     ProgramValues values_;
-    Feedback& feedback_;
-    QRandomGenerator& random_;
+    WindowPlacement placement_;
+    WindowContext context_;
     QPointer<BackgroundWindow> background_;
     QPointer<ChooserWindow> chooser_;
     QPointer<AboutWindow> about_;

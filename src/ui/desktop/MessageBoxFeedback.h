@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/program/Feedback.h"
+#include "ui/desktop/Feedback.h"
 
 // Feedback on the screen: the system beep and modal message boxes with one OK button, in front of
 // every window of the program (those kept on top too) and owned by the window that shows them, so

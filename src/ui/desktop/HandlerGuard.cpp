@@ -1,4 +1,4 @@
-#include "ui/program/HandlerGuard.h"
+#include "ui/desktop/HandlerGuard.h"
 
 #include <QEvent>
 #include <QtGlobal>

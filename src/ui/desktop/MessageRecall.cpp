@@ -1,6 +1,6 @@
-#include "ui/program/MessageRecall.h"
+#include "ui/desktop/MessageRecall.h"
 
-#include "ui/program/BringForward.h"
+#include "ui/desktop/BringForward.h"
 
 #include <QCoreApplication>
 #include <QTimer>

@@ -1,4 +1,4 @@
-#include "ui/program/WaylandStacking.h"
+#include "ui/desktop/WaylandStacking.h"
 
 #include <QEvent>
 #include <QGuiApplication>

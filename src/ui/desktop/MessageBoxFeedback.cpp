@@ -1,6 +1,6 @@
-#include "ui/program/MessageBoxFeedback.h"
+#include "ui/desktop/MessageBoxFeedback.h"
 
-#include "ui/program/MessageRecall.h"
+#include "ui/desktop/MessageRecall.h"
 
 #include <QApplication>
 #include <QMessageBox>

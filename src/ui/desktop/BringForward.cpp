@@ -1,4 +1,4 @@
-#include "ui/program/BringForward.h"
+#include "ui/desktop/BringForward.h"
 
 #include <QWidget>
 

@@ -1,11 +1,11 @@
-#include "ui/look/AccessibleRoles.h"
+#include "ui/program/AccessibleRoles.h"
 
 #include "ui/program/AboutWindow.h"
 #include "ui/program/BackgroundWindow.h"
-#include "ui/widgets/ClickableLabel.h"
-#include "ui/widgets/ClickablePicture.h"
+#include "ui/widgets/Clickable.h"
 
 #include <QAccessibleWidget>
+#include <QLabel>
 
 namespace {
 
@@ -40,10 +40,8 @@ public:
         }
         if (!widget()->isEnabled())
             return;
-        if (auto* label = qobject_cast<ClickableLabel*>(widget()))
-            label->click();
-        else if (auto* picture = qobject_cast<ClickablePicture*>(widget()))
-            picture->click();
+        if (auto* target = dynamic_cast<ClickTarget*>(widget()))
+            target->click();
     }
 };
 
@@ -52,8 +50,7 @@ QAccessibleInterface* accessibleRole(const QString& className, QObject* object)
     if (!object || !object->isWidgetType())
         return nullptr;
     auto* widget = static_cast<QWidget*>(object);
-    if (className == QLatin1String(ClickableLabel::staticMetaObject.className())
-        || className == QLatin1String(ClickablePicture::staticMetaObject.className()))
+    if (dynamic_cast<ClickTarget*>(widget))
         return new ClickableAccessible(widget);
     // Qt takes a window made straight from QWidget for a pane of another window.
     if (className == QLatin1String(AboutWindow::staticMetaObject.className())
