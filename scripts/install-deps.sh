@@ -12,6 +12,9 @@ packages+=(man-db)
 packages+=(wmctrl)
 # The desktop tests click and type through the X server, where the window manager sees it.
 packages+=(xdotool)
+# The tests listen to the accessibility events the windows send, which Qt passes on only while
+# its platform accessibility is switched on: a private Qt header.
+packages+=(qt6-base-private-dev)
 # A message box comes back when the learner clicks a window it blocks: read from X11's own events.
 packages+=(libxcb1-dev)
 # The start-up benchmark runs Lumex and a bare Qt window on one session bus.

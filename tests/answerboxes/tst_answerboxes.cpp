@@ -96,9 +96,9 @@ private slots:
     void programTextLeavesNothingToUndo_data();
     void programTextLeavesNothingToUndo();
     void drillBoxesDescribeTheShownItem();
-    void gapBoxesDescribeTheirLine_data();
-    void gapBoxesDescribeTheirLine();
-    void wordsOfAGapsAnswerDescribeItsLine();
+    void gapBoxesDescribeTheirSentence_data();
+    void gapBoxesDescribeTheirSentence();
+    void wordsOfAGapsAnswerDescribeItsSentence();
     void personChangeRedescribesTheGaps();
 };
 
@@ -219,7 +219,8 @@ void AnswerBoxesTest::drillBoxesDescribeTheShownItem()
     for (int answer = 0; answer < 2; ++answer) {
         const QString word = widget<QLineEdit>(words, "Text1")->text();
         QVERIFY(!word.isEmpty());
-        QCOMPARE(describedAs(widget<QLineEdit>(words, "Text2")), word);
+        // 3a shows the pair of place suffixes beside every word.
+        QCOMPARE(describedAs(widget<QLineEdit>(words, "Text2")), word + QStringLiteral(" -ból/-ből"));
         typeAnswer(words, answerOnScreen(words));
     }
 
@@ -235,33 +236,37 @@ void AnswerBoxesTest::drillBoxesDescribeTheShownItem()
     }
 }
 
-void AnswerBoxesTest::gapBoxesDescribeTheirLine_data()
+void AnswerBoxesTest::gapBoxesDescribeTheirSentence_data()
 {
     QTest::addColumn<int>("exercise");
     QTest::addColumn<int>("gap");
-    QTest::addColumn<QString>("line");
-    const QList<QStringList> rows = readTableFile(QFINDTESTDATA("gap_lines.tsv"), 3);
+    QTest::addColumn<int>("neighbour");
+    QTest::addColumn<QString>("sentence");
+    const QList<QStringList> rows = readTableFile(QFINDTESTDATA("gap_sentences.tsv"), 4);
     QVERIFY(!rows.isEmpty());
     for (const QStringList& row : rows) {
         QTest::addRow("%s/%s", qPrintable(row.at(0)), qPrintable(row.at(1)))
-            << row.at(0).toInt() << row.at(1).toInt() << row.at(2);
+            << row.at(0).toInt() << row.at(1).toInt()
+            << (row.at(2) == u"-" ? -1 : row.at(2).toInt()) << row.at(3);
     }
 }
 
-void AnswerBoxesTest::gapBoxesDescribeTheirLine()
+void AnswerBoxesTest::gapBoxesDescribeTheirSentence()
 {
     QFETCH(int, exercise);
     QFETCH(int, gap);
-    QFETCH(QString, line);
+    QFETCH(int, neighbour);
+    QFETCH(QString, sentence);
     TestProgram lumex;
-    auto* window = qobject_cast<GapTextWindow*>(
-        lumex.openFromChooser(exercise == 2 ? Exercise::Ex2 : Exercise::Ex5));
+    const Exercise lesson = exercise == 2 ? Exercise::Ex2 : exercise == 5 ? Exercise::Ex5 : Exercise::Ex6;
+    auto* window = qobject_cast<GapTextWindow*>(lumex.openFromChooser(lesson));
     QVERIFY(window && QTest::qWaitForWindowActive(window));
-    QCOMPARE(describedAs(gapBox(window, gap)), line);
+    QCOMPARE(describedAs(gapBox(window, gap)), sentence);
 
-    // A solved gap beside it reads as its answer.
-    const GapKeyTable table = readGapKeys(exercise);
-    const int neighbour = gap == 0 ? 1 : gap - 1;
+    // A solved gap of the same sentence reads as its answer.
+    if (neighbour < 0)
+        return;
+    const GapKeyTable table = readGapKeys(exercise, QStringLiteral("Karin"));
     click(window, "Command1");
     QVERIFY(answerGap(window, exercise, neighbour, table.keys.at(neighbour)));
     QVERIFY(window->gaps().isSolved(neighbour));
@@ -269,12 +274,12 @@ void AnswerBoxesTest::gapBoxesDescribeTheirLine()
              qPrintable(describedAs(gapBox(window, gap))));
 }
 
-void AnswerBoxesTest::wordsOfAGapsAnswerDescribeItsLine()
+void AnswerBoxesTest::wordsOfAGapsAnswerDescribeItsSentence()
 {
     TestProgram lumex;
     auto* window = qobject_cast<GapTextWindow*>(lumex.openFromChooser(Exercise::Ex2));
     QVERIFY(window && QTest::qWaitForWindowActive(window));
-    // Text2 holds "nem drága", the words before gap 15: it is heard with gap 15's line.
+    // Text2 holds "nem drága", the words before gap 15: it is heard with gap 15's sentence.
     QCOMPARE(describedAs(widget<QLineEdit>(window, "Text2")), describedAs(gapBox(window, 15)));
     QVERIFY(describedAs(gapBox(window, 15)).contains(QStringLiteral("nem drága")));
 }
@@ -288,11 +293,12 @@ void AnswerBoxesTest::personChangeRedescribesTheGaps()
     QVERIFY(window && QTest::qWaitForWindowActive(window));
     for (const PersonWords& person : {persons.at(0), persons.at(2)}) {
         QVERIFY(choosePerson(window, person.item));
-        // Gap 1 stands after "Ő nem diák" (or the person's words), before ", hanem".
-        const QString line = QStringLiteral("%1 %2%3…, hanem")
-                                 .arg(person.subject, person.girl, person.notStudent)
-                                 .simplified();
-        QCOMPARE(describedAs(gapBox(window, 1)), line);
+        // Gap 1 stands after "Ő nem diák" (or the person's words), before ", hanem" and the
+        // person's "újságíró" on the next row.
+        const QString sentence = QStringLiteral("%1 gap, hanem %2 Budapesten.")
+                                     .arg(QString(person.notStudent).remove(u'.').simplified(),
+                                          person.journalist);
+        QCOMPARE(describedAs(gapBox(window, 1)), sentence);
     }
 }
 

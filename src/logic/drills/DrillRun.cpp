@@ -95,7 +95,9 @@ DrillRun::Outcome DrillRun::Judge(const QString& typedAnswer, QRandomGenerator& 
 
 void DrillRun::AcceptAnswer(QRandomGenerator& random)
 {
-    history_ += historyEntry_ == HistoryEntry::Key ? expectedAnswer() : TypedAnswer;
+    lastEntry_ = historyEntry_ == HistoryEntry::Key ? expectedAnswer() : TypedAnswer;
+    lastEntryRetried_ = WrongFlag;
+    history_ += lastEntry_;
     if (WrongFlag) {
         // A retried item is recorded but stays pending: it may come back at once.
         history_ += u'*';

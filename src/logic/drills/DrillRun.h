@@ -39,6 +39,10 @@ public:
     // One entry per right answer, each followed by the exercise's separator ("*" before it
     // after a retry).
     const QString& history() const { return history_; }
+    // The history entry of the last right answer, without its "*", and whether a wrong answer
+    // to the same presentation came before it.
+    const QString& lastEntry() const { return lastEntry_; }
+    bool lastEntryRetried() const { return lastEntryRetried_; }
 
 protected:
     // Whether a right answer goes to the history as the item's key or as it was typed.
@@ -72,6 +76,8 @@ private:
     // The shown text of every item, emptied once the item is done in the running set.
     QStringList pendingShown_;
     QString history_;
+    QString lastEntry_;
+    bool lastEntryRetried_ = false;
 
     int ItemIndex = 0;
     int SolvedCount = 0;

@@ -3,6 +3,7 @@
 #include "ui/design/Colours.h"
 #include "ui/desktop/HandlerGuard.h"
 #include "ui/look/Pictures.h"
+#include "ui/widgets/ClientArea.h"
 
 #include <QMainWindow>
 #include <QMenuBar>
@@ -20,7 +21,7 @@ void setUpWindow(QWidget* window, const char* name, Qt::WindowFlags flags)
 
 QWidget* addClientArea(QMainWindow* window, const QColor& background)
 {
-    auto* client = new QWidget(window);
+    auto* client = new ClientArea(window);
     window->setCentralWidget(client);
     // The client area only: the menu bar beside it is the desktop's.
     useDesignColours(client);

@@ -18,3 +18,14 @@ void DrillControls::render(const DrillRun& run) const
     plusExplanation->setVisible(!run.extendedSet());
     plus->setEnabled(!running);
 }
+
+QString spokenRightAnswer(const DrillRun& run, const QString& itemKind, const QString& nextItem)
+{
+    // The history marks a right answer after a wrong one with "*": the item comes again.
+    QString spoken = run.lastEntryRetried() ? QStringLiteral("Right after a wrong answer: %1.")
+                                            : QStringLiteral("Right: %1.");
+    spoken = spoken.arg(run.lastEntry());
+    if (run.phase() == DrillRun::Phase::Running)
+        spoken += QStringLiteral(" Next %1: %2.").arg(itemKind, nextItem);
+    return spoken;
+}

@@ -16,3 +16,8 @@ struct DrillControls {
 
     void render(const DrillRun& run) const;
 };
+
+// What a learner who cannot see the screen hears after a right answer, in the order the window
+// shows it: the new history entry, then the next item, named by `itemKind` ("word"), unless
+// the set is done.
+QString spokenRightAnswer(const DrillRun& run, const QString& itemKind, const QString& nextItem);

@@ -42,7 +42,7 @@ FrameDesign sentenceDrillFrame()
 
 // The controls the window works with.
 namespace part {
-enum Part { Start, Solution, Next, Plus, History, Sentence, Answer, PlusExplanation,
+enum Part { Start, Solution, Next, Plus, Heading, History, Sentence, Answer, PlusExplanation,
             Count };
 } // namespace part
 
@@ -54,7 +54,8 @@ constexpr design::Row Controls[] = {
      .width = 1095, .height = 495, .font = ButtonFont,
      .part = part::Solution},
     {.name = "Label2", .caption = "4.  Put the sentences into the plural.", .left = 120,
-     .top = 720, .width = 4935, .height = 375, .font = {"Arial", 12, true}},
+     .top = 720, .width = 4935, .height = 375, .font = {"Arial", 12, true},
+     .part = part::Heading},
     {.kind = Kind::History, .name = "Text3", .left = 240, .top = 1080, .width = 8895,
      .height = 2535, .font = SentenceFont, .background = 0xFFFFDD, .look = design::Centred,
      .spokenName = "History",
@@ -86,7 +87,8 @@ constexpr design::Row Controls[] = {
 constexpr design::PartKind Parts[] = {
     {part::Start, Kind::Button},    {part::Solution, Kind::Button},
     {part::Next, Kind::Button},     {part::Plus, Kind::Button},
-    {part::History, Kind::History}, {part::Sentence, Kind::Label},
+    {part::Heading, Kind::Label},   {part::History, Kind::History},
+    {part::Sentence, Kind::Label},
     {part::Answer, Kind::AnswerBox}, {part::PlusExplanation, Kind::Label},
 };
 static_assert(design::coversOnce(Controls, 0, Parts), "every part has its row, of its kind");
@@ -105,6 +107,7 @@ SentenceDrillWindow::SentenceDrillWindow(const WindowContext& context)
     history_ = built.part<QPlainTextEdit>(part::History);
     sentence_ = built.part<QLabel>(part::Sentence);
     answerBox_ = built.part<AnswerBox>(part::Answer);
+    nameAreaAfter(built.part<QLabel>(part::Heading));
     controls_.plusExplanation = built.part<QLabel>(part::PlusExplanation);
     // A sentence is corrected at its end, so that is where the caret waits.
     answerBox_->setCaretToEndOnFocus(true);
@@ -178,6 +181,7 @@ void SentenceDrillWindow::checkAnswer()
     showHistory(history_, drill_.history());
     answerBox_->showText({});
     answerBox_->setFocus();
+    say(spokenRightAnswer(drill_, QStringLiteral("sentence"), drill_.shownText()));
     if (judgment.outcome == SentenceDrill::Outcome::Accomplished) {
         // The learner reads the message first, with the last sentence still on show; then
         // Restart waits with the focus.

@@ -163,6 +163,7 @@ void WordDrillWindow::showVariant(int variant, const QString& heading)
     placeSuffixHint_->setText(hint);
     placeSuffixHint_->setVisible(!hint.isEmpty());
     heading_->setText(heading);
+    nameAreaAfter(heading_);
 }
 
 void WordDrillWindow::switchVariant(int variant)
@@ -209,6 +210,7 @@ void WordDrillWindow::checkAnswer()
     showHistory(history_, drill_.history());
     showItem();
     suffixBox_->showText({});
+    say(spokenRightAnswer(drill_, QStringLiteral("word"), spokenItem()));
     if (outcome == WordDrill::Outcome::Accomplished) {
         // The learner reads the message first; then Restart waits with the focus.
         suffixBox_->setFocus();
@@ -230,8 +232,18 @@ void WordDrillWindow::showItem()
 {
     const QString word = drill_.shownText();
     wordBox_->showText(word);
-    // A learner who cannot see the screen hears the word the suffix belongs to.
-    wordBox_->setAccessibleDescription(word);
-    suffixBox_->setAccessibleDescription(word);
     mark_->setText(drill_.mark());
+    // A learner who cannot see the screen hears the word the suffix belongs to.
+    wordBox_->setAccessibleDescription(spokenItem());
+    suffixBox_->setAccessibleDescription(spokenItem());
+}
+
+QString WordDrillWindow::spokenItem() const
+{
+    // The mark and the place suffixes stand beside the word, as the learner sees them.
+    QStringList item{drill_.mark(), drill_.shownText()};
+    if (placeSuffixHint_->isVisibleTo(this))
+        item.append(placeSuffixHint_->text());
+    item.removeAll(QString());
+    return item.join(u' ');
 }

@@ -34,6 +34,7 @@ private:
 
     void showVariant(int variant, const QString& heading);
     void showItem();
+    QString spokenItem() const;
 
     WordDrill drill_;
     DrillControls controls_;

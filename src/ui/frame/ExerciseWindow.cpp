@@ -9,6 +9,8 @@
 #include "ui/desktop/Feedback.h"
 #include "ui/desktop/HandlerGuard.h"
 #include "ui/desktop/WindowPlacement.h"
+#include "ui/widgets/AnswerBox.h"
+#include "ui/widgets/SpokenNotice.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -54,6 +56,7 @@ ExerciseWindow::ExerciseWindow(const WindowContext& context, ExerciseWindowId wi
 
     buildFrameControls(window, frame);
     buildMenus();
+    notice_ = new SpokenNotice(client_);
 }
 
 void ExerciseWindow::buildFrameControls(ExerciseWindowId window, const FrameDesign& frame)
@@ -139,6 +142,18 @@ void ExerciseWindow::finishDesign(const QList<QWidget*>& tabOrder)
     }
     design::setTabOrder(order);
     design::reportRepeatedNames(client_);
+    for (AnswerBox* box : client_->findChildren<AnswerBox*>())
+        connect(box, &AnswerBox::letterMapped, notice_, [this](QChar letter) { say(letter); });
+}
+
+void ExerciseWindow::nameAreaAfter(const QLabel* heading)
+{
+    client_->setAccessibleName(heading->text().simplified());
+}
+
+void ExerciseWindow::say(const QString& text)
+{
+    notice_->say(text);
 }
 
 void ExerciseWindow::open()

@@ -12,6 +12,7 @@ class QAction;
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
+class SpokenNotice;
 
 // What each exercise window declares to get the frame that all of them share.
 struct FrameDesign {
@@ -75,6 +76,13 @@ protected:
     // that the list leaves out follow it in the order of the exercises.
     void finishDesign(const QList<QWidget*>& tabOrder);
 
+    // The heading that tells what to do in the window: a screen reader speaks it as the name of
+    // the window's area whenever the focus comes into the window, before the control that has
+    // the focus. Called again after the heading's text has changed.
+    void nameAreaAfter(const QLabel* heading);
+    // Spoken to a learner who cannot see the screen, after what the screen reader is saying.
+    void say(const QString& text);
+
     // What every exercise says. A wrong answer: a beep and MsgWrong; the focus stays where it was.
     void rejectAnswer();
     // The solution, or any other warning of the exercise, with the window's title.
@@ -106,5 +114,6 @@ private:
     std::array<QPushButton*, ExerciseCount> goToButtons_{};
     QPushButton* charButton_ = nullptr;
     QLabel* legend_ = nullptr;
+    SpokenNotice* notice_ = nullptr;
     QAction* onTopAction_ = nullptr;
 };

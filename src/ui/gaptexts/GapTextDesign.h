@@ -11,13 +11,14 @@
 // be read and checked without any window.
 namespace gapdesign {
 
-// The controls a gap-text window works with besides its gaps: the buttons of every gap text,
-// then those of single windows (exercise 2's Text2, exercise 6's person list and the pieces of
+// The controls a gap-text window works with besides its gaps: the buttons and the heading of
+// every gap text, then those of single windows (exercise 2's Text2, exercise 6's person list and the pieces of
 // its text that change with the person).
 enum Part {
     Start,
     Next,
     Solution,
+    Heading,
     Companion,
     PersonList,
     Subject,

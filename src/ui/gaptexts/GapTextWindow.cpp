@@ -1,5 +1,6 @@
 #include "ui/gaptexts/GapTextWindow.h"
 
+#include "logic/gaptexts/Sentences.h"
 #include "logic/lesson/ProgramValues.h"
 #include "ui/design/Colours.h"
 #include "ui/desktop/HandlerGuard.h"
@@ -40,8 +41,6 @@ QString spokenNameOf(const design::Row& row, int gapAfter)
         return QStringLiteral("Gap %1").arg(row.gap);
     if (row.kind == design::Kind::AnswerBox)
         return QStringLiteral("Words before gap %1").arg(gapAfter);
-    if (row.kind == design::Kind::TextBox)
-        return QStringLiteral("Piece of the text");
     return {};
 }
 
@@ -84,6 +83,7 @@ GapTextWindow::GapTextWindow(const WindowContext& context, const GapTextDesign& 
     startButton_ = built_.part<QPushButton>(gapdesign::Start);
     nextButton_ = built_.part<QPushButton>(gapdesign::Next);
     solutionButton_ = built_.part<QPushButton>(gapdesign::Solution);
+    nameAreaAfter(built_.part<QLabel>(gapdesign::Heading));
     connectGuarded(startButton_, &QPushButton::clicked, this, [this] { start(); });
     connectGuarded(nextButton_, &QPushButton::clicked, this, [this] { next(); });
     connectGuarded(solutionButton_, &QPushButton::clicked, this, [this] { showSolution(); });
@@ -138,8 +138,8 @@ void GapTextWindow::start()
 
 void GapTextWindow::next()
 {
-    const GapText::Judgement judgement =
-        exercise_->Next(gapBox(gaps().CurrentGap())->text(), companionText());
+    AnswerBox* answered = gapBox(gaps().CurrentGap());
+    const GapText::Judgement judgement = exercise_->Next(answered->text(), companionText());
     switch (judgement.verdict) {
     case GapText::Verdict::Nothing:
         return;
@@ -149,10 +149,13 @@ void GapTextWindow::next()
         return;
     case GapText::Verdict::Right:
         renderText();
+        // Heard before the gap that takes the focus, as a learner sees the gap solved first.
+        say(QStringLiteral("Right: %1.").arg(answered->text().simplified()));
         focusGap(judgement.focusGap);
         return;
     case GapText::Verdict::Accomplished:
         renderText();
+        say(QStringLiteral("Right: %1.").arg(answered->text().simplified()));
         // The learner reads the message first; the focus stays where the last answer was given.
         announceAccomplished();
         renderControls();
@@ -205,10 +208,10 @@ void GapTextWindow::renderGap(int gap)
 void GapTextWindow::describeGaps()
 {
     for (int gap = 0; gap < gapCount(); ++gap)
-        gapBox(gap)->setAccessibleDescription(lineAround(gap));
-    // Words that belong to a gap's answer are heard with the line of that gap.
+        gapBox(gap)->setAccessibleDescription(spokenSentence(gap));
+    // Words that belong to a gap's answer are heard with the sentence of that gap.
     for (const auto& [box, gap] : std::as_const(answerBoxesBeforeGaps_))
-        box->setAccessibleDescription(lineAround(gap));
+        box->setAccessibleDescription(spokenSentence(gap));
 }
 
 int GapTextWindow::gapIndexOf(const QObject* control) const
@@ -217,35 +220,58 @@ int GapTextWindow::gapIndexOf(const QObject* control) const
     return found == gapBoxes_.cend() ? -1 : int(found - gapBoxes_.cbegin());
 }
 
-// The pieces of text in the gap's line, left to right, with the gap itself as "…". Another gap
-// reads as its answer once solved, and as nothing while open: a draft says nothing of where this
-// gap stands. A gap holds the end of the word before it, so it follows that word without a space,
-// as punctuation does.
-QString GapTextWindow::lineAround(int gap) const
+// The text in reading order: the pieces of the rows that hold gaps, row by row, left to right.
+QList<QWidget*> GapTextWindow::textPieces() const
 {
-    const QRect place = gapBox(gap)->geometry();
-    QList<QWidget*> line;
+    QList<int> rowTops;
+    for (const AnswerBox* box : gapBoxes_)
+        rowTops.append(box->y());
+    QList<QWidget*> pieces;
     for (QWidget* piece : built_.controls()) {
         const bool text = qobject_cast<QLabel*>(piece) || qobject_cast<QLineEdit*>(piece);
-        const int middle = piece->geometry().center().y();
-        if (text && !piece->isHidden() && middle >= place.top() && middle <= place.bottom())
-            line.append(piece);
+        if (text && !piece->isHidden() && rowTops.contains(piece->y()))
+            pieces.append(piece);
     }
-    std::ranges::sort(line, {}, [](const QWidget* piece) { return piece->x(); });
+    std::ranges::sort(pieces, {}, [](const QWidget* piece) { return std::pair(piece->y(), piece->x()); });
+    return pieces;
+}
+
+// The sentence the gap stands in, as a learner who cannot see the screen hears it: the gap as
+// what it holds followed by "gap", solved gaps as their answers, other open gaps as nothing (a
+// draft there says nothing of this gap). A gap aligned to the left holds the end of the word
+// before it and follows it without a space, the open gap with a hyphen; a centred gap holds a
+// word of its own.
+QString GapTextWindow::spokenSentence(int gap) const
+{
     QString text;
-    for (const QWidget* piece : std::as_const(line)) {
+    qsizetype gapAt = 0;
+    for (const QWidget* piece : textPieces()) {
         const int other = gapIndexOf(piece);
         QString words;
-        if (const auto* label = qobject_cast<const QLabel*>(piece))
-            words = label->text();
-        else if (other == gap)
-            words = QStringLiteral("…");
-        else if (other < 0 || gaps().isSolved(other))
-            words = static_cast<const QLineEdit*>(piece)->text();
-        const bool attached = other >= 0 || (!words.isEmpty() && words.front().isPunct());
+        bool attached = false;
+        if (const auto* label = qobject_cast<const QLabel*>(piece)) {
+            words = label->text().simplified();
+        } else {
+            const auto* box = static_cast<const QLineEdit*>(piece);
+            words = box->text().simplified();
+            if (other >= 0) {
+                attached = !(box->alignment() & Qt::AlignHCenter);
+                if (other == gap && !gaps().isSolved(gap))
+                    words = words.isEmpty() ? QStringLiteral("gap") : words + QStringLiteral(" gap");
+                if (other == gap && attached && !gaps().isSolved(gap))
+                    words.prepend(u'-');
+                else if (other != gap && !gaps().isSolved(other))
+                    words.clear();
+            }
+        }
+        if (words.isEmpty())
+            continue;
+        attached = attached || words.front().isPunct();
         text += attached ? words : QLatin1Char(' ') + words;
+        if (other == gap)
+            gapAt = text.size() - 1;
     }
-    return text.simplified();
+    return SentenceAround(text, gapAt);
 }
 
 void GapTextWindow::renderControls()

@@ -54,7 +54,7 @@ protected:
     virtual void rewriteCompanion() {}
     // Renders what only this window shows, after the gaps.
     virtual void renderOwn() {}
-    // Tells assistive technology what each gap answers: the line of text it stands in.
+    // Tells assistive technology what each gap answers: the sentence it stands in.
     void describeGaps();
 
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -68,7 +68,8 @@ private:
     void renderGap(int gap);
     void renderControls();
     void focusGap(int gap);
-    QString lineAround(int gap) const;
+    QList<QWidget*> textPieces() const;
+    QString spokenSentence(int gap) const;
     // The index of a gap box, or -1 for any other control.
     int gapIndexOf(const QObject* control) const;
 

@@ -63,7 +63,8 @@ inline constexpr Frame Gyak2Frame = frameWithCharButtonWidth(975, Gyak2GoToNames
 // The window's own controls, then the text row by row, each row left to right.
 inline constexpr design::Row Gyak2Rows[] = {
     {.name = "Label2(0)", .caption = "2. Put in the right (plural) suffixes.", .left = 240,
-     .top = 720, .width = 4935, .height = 375, .font = {"Arial", 12, true}},
+     .top = 720, .width = 4935, .height = 375, .font = {"Arial", 12, true},
+     .part = Heading},
     StartButton,
     SolutionButton,
     NextButton,
@@ -116,7 +117,7 @@ inline constexpr design::Row Gyak2Rows[] = {
 
 
 inline constexpr design::PartKind Gyak2Parts[] = {
-    {Start, design::Kind::Button},
+    {Start, design::Kind::Button}, {Heading, design::Kind::Label},
     {Next, design::Kind::Button},
     {Solution, design::Kind::Button},
     {Companion, design::Kind::AnswerBox},

@@ -66,7 +66,8 @@ inline constexpr design::Row Gyak5Rows[] = {
     NextButton,
 
     {.name = "Label2(0)", .caption = "5. Put in the right suffixes.", .left = 240, .top = 720,
-     .width = 3735, .height = 375, .font = {"Arial", 12, true}},
+     .width = 3735, .height = 375, .font = {"Arial", 12, true},
+     .part = Heading},
     gyak5::person("Label5", "Én", 5880, 720),
 
     gyak5::fragment("Label1(0)", "Külföldi mérnök", 360, 1200, 2295, gyak5::Centre),
@@ -127,7 +128,7 @@ inline constexpr design::Row Gyak5Rows[] = {
 
 
 inline constexpr design::PartKind Gyak5Parts[] = {
-    {Start, design::Kind::Button}, {Next, design::Kind::Button}, {Solution, design::Kind::Button}};
+    {Start, design::Kind::Button}, {Heading, design::Kind::Label}, {Next, design::Kind::Button}, {Solution, design::Kind::Button}};
 static_assert(design::coversOnce(Gyak5Rows, SuffixGapText::GapCount, Gyak5Parts));
 
 inline constexpr GapLook Gyak5GapLook = {0x000000, 0xFFC0C0, 0xFFFFFF, 0xFF0000,

@@ -52,7 +52,8 @@ inline constexpr design::Row Gyak6Rows[] = {
     NextButton,
 
     {.name = "Label2(0)", .caption = "6. Put in the right suffixes.", .left = 240, .top = 840,
-     .width = 3735, .height = 375, .font = {"Arial", 12, true}},
+     .width = 3735, .height = 375, .font = {"Arial", 12, true},
+     .part = Heading},
     // The window fills it with the persons' list texts, Karin chosen.
     {.kind = design::Kind::List, .name = "Karin", .left = 4680, .top = 600, .width = 1455,
      .height = 420, .font = {"MS Sans Serif", 9.75, true}, .background = 0x00FF00,
@@ -91,7 +92,7 @@ inline constexpr design::Row Gyak6Rows[] = {
 
 
 inline constexpr design::PartKind Gyak6Parts[] = {
-    {Start, design::Kind::Button},    {Next, design::Kind::Button},
+    {Start, design::Kind::Button}, {Heading, design::Kind::Label},    {Next, design::Kind::Button},
     {Solution, design::Kind::Button}, {PersonList, design::Kind::List},
     {Subject, design::Kind::TextBox}, {Girl, design::Kind::TextBox},
     {NotStudent, design::Kind::TextBox}, {Journalist, design::Kind::TextBox},

@@ -3,6 +3,9 @@
 #include "ui/program/AboutWindow.h"
 #include "ui/program/BackgroundWindow.h"
 #include "ui/widgets/Clickable.h"
+#include "ui/widgets/ClientArea.h"
+#include "ui/widgets/SpokenNotice.h"
+#include "ui/widgets/TextBox.h"
 
 #include <QAccessibleWidget>
 #include <QLabel>
@@ -45,6 +48,37 @@ public:
     }
 };
 
+// A piece of a text, shown in a box of its own: heard as the words it holds, once.
+class PieceOfTextAccessible : public QAccessibleWidget {
+public:
+    explicit PieceOfTextAccessible(QWidget* widget)
+        : QAccessibleWidget(widget, QAccessible::StaticText)
+    {
+    }
+
+    QString text(QAccessible::Text kind) const override
+    {
+        if (kind == QAccessible::Name)
+            return static_cast<const TextBox*>(widget())->text().simplified();
+        return QAccessibleWidget::text(kind);
+    }
+};
+
+// A window's area of controls: a form named after the window's heading, which a screen reader
+// speaks as the focus comes into the window; without a name, a filler it passes over in silence.
+class ClientAreaAccessible : public QAccessibleWidget {
+public:
+    explicit ClientAreaAccessible(QWidget* widget)
+        : QAccessibleWidget(widget, QAccessible::Client)
+    {
+    }
+
+    QAccessible::Role role() const override
+    {
+        return widget()->accessibleName().isEmpty() ? QAccessible::Client : QAccessible::Form;
+    }
+};
+
 QAccessibleInterface* accessibleRole(const QString& className, QObject* object)
 {
     if (!object || !object->isWidgetType())
@@ -52,6 +86,13 @@ QAccessibleInterface* accessibleRole(const QString& className, QObject* object)
     auto* widget = static_cast<QWidget*>(object);
     if (dynamic_cast<ClickTarget*>(widget))
         return new ClickableAccessible(widget);
+    // Answer boxes are derived from TextBox and stay editable text.
+    if (widget->metaObject() == &TextBox::staticMetaObject)
+        return new PieceOfTextAccessible(widget);
+    if (qobject_cast<ClientArea*>(widget))
+        return new ClientAreaAccessible(widget);
+    if (qobject_cast<SpokenNotice*>(widget))
+        return new QAccessibleWidget(widget, QAccessible::Notification);
     // Qt takes a window made straight from QWidget for a pane of another window.
     if (className == QLatin1String(AboutWindow::staticMetaObject.className())
         || className == QLatin1String(BackgroundWindow::staticMetaObject.className()))

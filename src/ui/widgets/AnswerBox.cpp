@@ -19,7 +19,7 @@ void AnswerBox::keyPressEvent(QKeyEvent* event)
         if (letter != typed.at(0)) {
             QKeyEvent mapped(event->type(), event->key(), event->modifiers(), QString(letter),
                              event->isAutoRepeat(), ushort(event->count()));
-            TextBox::keyPressEvent(&mapped);
+            insertMapped(letter, [&] { TextBox::keyPressEvent(&mapped); });
             event->setAccepted(mapped.isAccepted());
             return;
         }
@@ -38,11 +38,20 @@ void AnswerBox::inputMethodEvent(QInputMethodEvent* event)
         if (letter != committed.at(0)) {
             QInputMethodEvent mapped;
             mapped.setCommitString(QString(letter));
-            QLineEdit::inputMethodEvent(&mapped);
+            insertMapped(letter, [&] { QLineEdit::inputMethodEvent(&mapped); });
             return;
         }
     }
     QLineEdit::inputMethodEvent(event);
+}
+
+void AnswerBox::insertMapped(QChar letter, const std::function<void()>& insert)
+{
+    // A screen reader echoes the key ("semicolon"); the learner must also hear the letter.
+    const QString before = text();
+    insert();
+    if (text() != before)
+        emit letterMapped(letter);
 }
 
 void AnswerBox::focusInEvent(QFocusEvent* event)

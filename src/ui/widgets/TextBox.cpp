@@ -2,6 +2,7 @@
 
 #include "ui/look/ClassicLook.h"
 
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QStyle>
 #include <QStyleOptionFrame>
@@ -51,4 +52,16 @@ void TextBox::keyPressEvent(QKeyEvent* event)
         return;
     }
     QLineEdit::keyPressEvent(event);
+}
+
+void TextBox::focusInEvent(QFocusEvent* event)
+{
+    // Selecting the words on Tab would make a screen reader announce them as selected, and
+    // unselected again when the focus moves on; there is nothing in a piece to replace.
+    if (event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason) {
+        QFocusEvent entered(event->type(), Qt::OtherFocusReason);
+        QLineEdit::focusInEvent(&entered);
+        return;
+    }
+    QLineEdit::focusInEvent(event);
 }

@@ -6,7 +6,8 @@
 // key, or nothing), never text; Ctrl+Alt is left alone, as AltGr arrives that way on some layouts.
 // Text the program puts in the box leaves nothing for the learner to undo. Its text has the room
 // the designs sized the box for, whatever padding the desktop's style or a style sheet puts
-// inside its frame.
+// inside its frame. A box of the program's own text (no answer box) is a piece of a text: Tab
+// brings the caret into it without selecting its words.
 class TextBox : public QLineEdit {
     Q_OBJECT
 public:
@@ -18,6 +19,7 @@ public:
 protected:
     bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
 
 private:
     void keepClassicRoom();
