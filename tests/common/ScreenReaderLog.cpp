@@ -1,0 +1,87 @@
+#include "ScreenReaderLog.h"
+
+#include <QAccessible>
+#include <QtGui/private/qguiapplication_p.h>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
+
+namespace {
+
+QStringList* lines = nullptr;
+
+QString formAround(QAccessibleInterface* control)
+{
+    for (QAccessibleInterface* up = control->parent(); up && up->isValid(); up = up->parent()) {
+        if (up->role() == QAccessible::Form)
+            return up->text(QAccessible::Name);
+    }
+    return {};
+}
+
+void listen(QAccessibleEvent* event)
+{
+    QAccessibleInterface* source = event->accessibleInterface();
+    if (!lines || !source || !source->isValid())
+        return;
+    const QString name = source->text(QAccessible::Name);
+    switch (event->type()) {
+    case QAccessible::Focus:
+        lines->append(QStringLiteral("focus %1 | %2: %3")
+                          .arg(formAround(source), name, source->text(QAccessible::Description)));
+        break;
+    case QAccessible::ObjectShow:
+        if (source->role() == QAccessible::Notification)
+            lines->append(QStringLiteral("notice ") + name);
+        break;
+    case QAccessible::TextSelectionChanged:
+        lines->append(QStringLiteral("selection ") + name);
+        break;
+    default:
+        break;
+    }
+}
+
+QPlatformAccessibility* platformAccessibility()
+{
+    QPlatformIntegration* integration = QGuiApplicationPrivate::platformIntegration();
+    return integration ? integration->accessibility() : nullptr;
+}
+
+} // namespace
+
+ScreenReaderLog::ScreenReaderLog()
+{
+    Q_ASSERT(!lines);
+    lines = &lines_;
+    if (QPlatformAccessibility* accessibility = platformAccessibility())
+        accessibility->setActive(true);
+    QAccessible::installUpdateHandler(listen);
+}
+
+ScreenReaderLog::~ScreenReaderLog()
+{
+    QAccessible::installUpdateHandler(nullptr);
+    if (QPlatformAccessibility* accessibility = platformAccessibility())
+        accessibility->setActive(false);
+    lines = nullptr;
+}
+
+void ScreenReaderLog::note(const QString& line)
+{
+    lines_.append(line);
+}
+
+QStringList ScreenReaderLog::take()
+{
+    return std::exchange(lines_, {});
+}
+
+QStringList ScreenReaderLog::take(const QString& kind)
+{
+    QStringList kept;
+    for (const QString& line : take()) {
+        if (line.startsWith(kind + u' '))
+            kept.append(line);
+    }
+    return kept;
+}

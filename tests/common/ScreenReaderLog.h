@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QStringList>
+
+// What a screen reader is told, as it is told it: switches Qt's accessibility on, as a screen
+// reader on the desktop does, and writes down the events the windows send, in order, as lines:
+//   "focus <form> | <name>: <description>"   a control took the focus (the form it stands in,
+//                                             whose name a screen reader speaks on entering it)
+//   "notice <name>"                           a notification appeared
+//   "selection <name>"                        the selected text of a box changed
+// Lines the test adds with note() (a message box, say) fall in between in order. One log at a
+// time; it switches accessibility off again when it goes.
+class ScreenReaderLog {
+public:
+    ScreenReaderLog();
+    ~ScreenReaderLog();
+    ScreenReaderLog(const ScreenReaderLog&) = delete;
+    ScreenReaderLog& operator=(const ScreenReaderLog&) = delete;
+
+    void note(const QString& line);
+    // The lines since the last call, leaving the log empty.
+    QStringList take();
+    // The lines since the last call that begin with `kind` ("notice", "focus").
+    QStringList take(const QString& kind);
+
+private:
+    QStringList lines_;
+};

@@ -1,0 +1,259 @@
+#include "GapKeyFile.h"
+#include "GapTextActions.h"
+#include "LearnerActions.h"
+#include "ScreenReaderLog.h"
+#include "SentenceDrillActions.h"
+#include "TableFile.h"
+#include "TestProgram.h"
+#include "WordDrillActions.h"
+#include "WordItemFile.h"
+
+#include "ui/drills/SentenceDrillWindow.h"
+#include "ui/drills/WordDrillWindow.h"
+#include "ui/frame/ExerciseWindow.h"
+#include "ui/gaptexts/GapTextWindow.h"
+
+#include <QAccessible>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRegularExpression>
+#include <QTest>
+
+// What a learner who cannot see the screen is told, read from the accessibility events the
+// windows send, as a screen reader receives them.
+class SpokenTest : public QObject {
+    Q_OBJECT
+private slots:
+    void openingSpeaksTheHeadingWithTheFocus_data();
+    void openingSpeaksTheHeadingWithTheFocus();
+    void rightWordIsSpokenWithTheNextWord();
+    void lastRightWordIsSpokenBeforeTheMessage();
+    void rightSentenceIsSpokenWithTheNextSentence();
+    void rightGapIsSpokenBeforeTheNextGap();
+    void mappedKeysAreSpokenAsTheirLetters_data();
+    void mappedKeysAreSpokenAsTheirLetters();
+    void aSolvedGapSpeaksNoLetter();
+    void piecesOfTheTextSayTheirWords();
+};
+
+namespace {
+
+Exercise exerciseNamed(const QString& name)
+{
+    static const QStringList names{"1a", "1b", "2", "3a", "3b", "4", "5", "6"};
+    return Exercise(names.indexOf(name));
+}
+
+QString headingOf(const QString& exercise)
+{
+    for (const QStringList& row : readTableFile(QFINDTESTDATA("spoken_headings.tsv"), 2)) {
+        if (row.at(0) == exercise)
+            return row.at(1);
+    }
+    return {};
+}
+
+// The word on show as a learner sees it: its mark, if any, then the word.
+QString wordOnShow(WordDrillWindow* window, int variant)
+{
+    const QString shown = widget<QLineEdit>(window, "Text1")->text();
+    for (const WordItemRow& row : readWordItems()) {
+        if (row.variant == variant && row.shown == shown)
+            return (row.mark + u' ' + shown).trimmed();
+    }
+    return shown;
+}
+
+} // namespace
+
+void SpokenTest::openingSpeaksTheHeadingWithTheFocus_data()
+{
+    QTest::addColumn<QString>("exercise");
+    for (const char* exercise : {"1a", "1b", "2", "3a", "3b", "4", "5", "6"})
+        QTest::newRow(exercise) << QString::fromLatin1(exercise);
+}
+
+void SpokenTest::openingSpeaksTheHeadingWithTheFocus()
+{
+    QFETCH(QString, exercise);
+    const QString heading = headingOf(exercise);
+    QVERIFY(!heading.isEmpty());
+    TestProgram lumex;
+    ScreenReaderLog log;
+    ExerciseWindow* window = lumex.openFromChooser(exerciseNamed(exercise));
+    QVERIFY(window && QTest::qWaitForWindowActive(window));
+    QCoreApplication::processEvents();
+    // The first focus in the new window is heard inside its form, whose name is the heading.
+    const QStringList focus = log.take(QStringLiteral("focus"));
+    QVERIFY2(!focus.isEmpty(), "no focus event");
+    QVERIFY2(focus.last().startsWith(QStringLiteral("focus %1 | ").arg(heading)),
+             qPrintable(focus.join(u'\n')));
+}
+
+void SpokenTest::rightWordIsSpokenWithTheNextWord()
+{
+    TestProgram lumex;
+    WordDrillWindow* window = lumex.openWordDrill(Exercise::Ex3b);
+    QVERIFY(window && QTest::qWaitForWindowActive(window));
+    click(window, "Command1");
+    ScreenReaderLog log;
+
+    // The accented letters of the answer are told as typed; the answer after Enter.
+    QString answer = answerOnScreen(window);
+    typeAnswer(window, answer);
+    QCOMPARE(log.take(QStringLiteral("notice")).filter(QRegularExpression(QStringLiteral("^notice Right"))),
+             QStringList{QStringLiteral("notice Right: %1. Next word: %2 -ról/-ről.")
+                             .arg(answer, wordOnShow(window, 3))});
+
+    // A wrong answer is told by its message; the right one after it is told as a retry.
+    lumex.feedback.whileShown = [&](const RecordingFeedback::Event& event) {
+        log.note(QStringLiteral("message ") + event.text);
+    };
+    answer = answerOnScreen(window);
+    typeAnswer(window, answer + u'x');
+    auto* suffix = widget<QLineEdit>(window, "Text2");
+    QTest::keyClick(suffix, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(suffix, Qt::Key_Backspace);
+    typeAnswer(window, answer);
+    const QStringList heard = log.take();
+    QCOMPARE(heard.filter(QRegularExpression(QStringLiteral("^(notice Right|message )"))),
+             (QStringList{QStringLiteral("message Sorry, it's wrong. Try again. Pay attention to "
+                                         "the spelling too."),
+                          QStringLiteral("notice Right after a wrong answer: %1. Next word: %2 "
+                                         "-ról/-ről.")
+                              .arg(answer, wordOnShow(window, 3))}));
+}
+
+void SpokenTest::lastRightWordIsSpokenBeforeTheMessage()
+{
+    TestProgram lumex;
+    WordDrillWindow* window = lumex.openWordDrill(Exercise::Ex3b);
+    QVERIFY(window && QTest::qWaitForWindowActive(window));
+    click(window, "Command1");
+    ScreenReaderLog log;
+    lumex.feedback.whileShown = [&](const RecordingFeedback::Event& event) {
+        log.note(QStringLiteral("message ") + event.text);
+    };
+    QVERIFY(answerToTheEnd(window, 40) > 0);
+    const QStringList heard =
+        log.take().filter(QRegularExpression(QStringLiteral("^(notice Right|message )")));
+    QVERIFY2(heard.size() >= 2, qPrintable(heard.join(u'\n')));
+    // The last answer has no next word: the message that the set is done follows it.
+    QVERIFY2(QRegularExpression(QStringLiteral("^notice Right: [^ ]+\\.$"))
+                 .match(heard.at(heard.size() - 2))
+                 .hasMatch(),
+             qPrintable(heard.join(u'\n')));
+    QVERIFY2(heard.last().startsWith(QStringLiteral("message This exercise has been accomplished.")),
+             qPrintable(heard.last()));
+}
+
+void SpokenTest::rightSentenceIsSpokenWithTheNextSentence()
+{
+    TestProgram lumex;
+    SentenceDrillWindow* window = lumex.openSentenceDrill();
+    QVERIFY(window && QTest::qWaitForWindowActive(window));
+    click(window, "Command1");
+    ScreenReaderLog log;
+    const QString key = keyOnScreen(window);
+    typeSentence(window, key);
+    const QString next = widget<QLabel>(window, "Label3")->text();
+    QVERIFY(!next.isEmpty());
+    QCOMPARE(log.take(QStringLiteral("notice")).filter(QRegularExpression(QStringLiteral("^notice Right"))),
+             QStringList{QStringLiteral("notice Right: %1. Next sentence: %2.").arg(key, next)});
+}
+
+void SpokenTest::rightGapIsSpokenBeforeTheNextGap()
+{
+    TestProgram lumex;
+    auto* window = qobject_cast<GapTextWindow*>(lumex.openFromChooser(Exercise::Ex5));
+    QVERIFY(window && QTest::qWaitForWindowActive(window));
+    click(window, "Command1");
+    const GapKeyTable table = readGapKeys(5);
+    QCOMPARE(table.written.at(1), QStringLiteral("lakik"));
+    ScreenReaderLog log;
+    QVERIFY(answerFocusedGap(window, 5, table.keys.at(0)));
+    // Heard as seen: the gap solved, then the next gap with the verb Start wrote in it.
+    QCOMPARE(log.take().filter(QRegularExpression(QStringLiteral("^(notice|focus) "))),
+             (QStringList{QStringLiteral("notice Right: vagyok."),
+                          QStringLiteral("focus 5. Put in the right suffixes. | Gap 1: "
+                                         "Budapesten lakik gap a XI. kerületben.")}));
+}
+
+void SpokenTest::mappedKeysAreSpokenAsTheirLetters_data()
+{
+    QTest::addColumn<char>("key");
+    QTest::addColumn<QStringList>("heard");
+    QTest::newRow("semicolon") << ';' << QStringList{QStringLiteral("notice é")};
+    QTest::newRow("apostrophe") << '\'' << QStringList{QStringLiteral("notice á")};
+    QTest::newRow("left bracket") << '[' << QStringList{QStringLiteral("notice ő")};
+    QTest::newRow("double quote") << '"' << QStringList{QStringLiteral("notice Á")};
+    // A letter of its own is echoed by the key alone.
+    QTest::newRow("k") << 'k' << QStringList{};
+}
+
+void SpokenTest::mappedKeysAreSpokenAsTheirLetters()
+{
+    QFETCH(char, key);
+    QFETCH(QStringList, heard);
+    TestProgram lumex;
+    WordDrillWindow* window = lumex.openWordDrill(Exercise::Ex1a);
+    QVERIFY(window && QTest::qWaitForWindowActive(window));
+    click(window, "Command1");
+    auto* suffix = widget<QLineEdit>(window, "Text2");
+    QVERIFY(suffix->hasFocus());
+    ScreenReaderLog log;
+    QTest::keyClick(suffix, key);
+    QCOMPARE(log.take(QStringLiteral("notice")), heard);
+    // The notice is gone again: nothing stale is left to be read in the window.
+    for (QWidget* child : window->findChildren<QWidget*>()) {
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(child);
+        if (accessible && accessible->role() == QAccessible::Notification)
+            QVERIFY(child->isHidden());
+    }
+}
+
+void SpokenTest::aSolvedGapSpeaksNoLetter()
+{
+    TestProgram lumex;
+    auto* window = qobject_cast<GapTextWindow*>(lumex.openFromChooser(Exercise::Ex5));
+    QVERIFY(window && QTest::qWaitForWindowActive(window));
+    click(window, "Command1");
+    QVERIFY(answerFocusedGap(window, 5, readGapKeys(5).keys.at(0)));
+    QLineEdit* solved = gapBox(window, 0);
+    QTest::mouseClick(solved, Qt::LeftButton);
+    QVERIFY(solved->hasFocus() && solved->isReadOnly());
+    ScreenReaderLog log;
+    QTest::keyClick(solved, ';');
+    QCOMPARE(solved->text(), QStringLiteral("vagyok"));
+    QCOMPARE(log.take(QStringLiteral("notice")), QStringList{});
+}
+
+void SpokenTest::piecesOfTheTextSayTheirWords()
+{
+    TestProgram lumex;
+    ExerciseWindow* window = lumex.openFromChooser(Exercise::Ex6);
+    QVERIFY(window && QTest::qWaitForWindowActive(window));
+    // From the last gap of the first row, Tab goes on through the pieces in their order.
+    auto* first = widget<QLineEdit>(window, "Text2(3)");
+    first->setFocus(Qt::TabFocusReason);
+    ScreenReaderLog log;
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    auto* next = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    QVERIFY(next);
+    QCOMPARE(next->objectName(), QStringLiteral("Text2(4)"));
+    QTest::keyClick(next, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Text2(5)"));
+
+    // Each is heard once, as the words it shows, and nothing in it is selected.
+    QCOMPARE(log.take(),
+             (QStringList{QStringLiteral("focus 6. Put in the right suffixes. | újságíró: "),
+                          QStringLiteral("focus 6. Put in the right suffixes. | Budapesten. A "
+                                         "Belvárosban: ")}));
+    QVERIFY(!widget<QLineEdit>(window, "Text2(5)")->hasSelectedText());
+    QAccessibleInterface* piece =
+        QAccessible::queryAccessibleInterface(widget<QLineEdit>(window, "Text2(5)"));
+    QCOMPARE(piece->role(), QAccessible::StaticText);
+}
+
+QTEST_MAIN(SpokenTest)
+#include "tst_spoken.moc"
