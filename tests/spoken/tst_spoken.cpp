@@ -10,6 +10,7 @@
 
 #include "ui/drills/SentenceDrillWindow.h"
 #include "ui/drills/WordDrillWindow.h"
+#include "ui/frame/ExerciseTable.h"
 #include "ui/frame/ExerciseWindow.h"
 #include "ui/gaptexts/GapTextWindow.h"
 
@@ -38,12 +39,6 @@ private slots:
 
 namespace {
 
-Exercise exerciseNamed(const QString& name)
-{
-    static const QStringList names{"1a", "1b", "2", "3a", "3b", "4", "5", "6"};
-    return Exercise(names.indexOf(name));
-}
-
 QString headingOf(const QString& exercise)
 {
     for (const QStringList& row : readTableFile(QFINDTESTDATA("spoken_headings.tsv"), 2)) {
@@ -68,19 +63,20 @@ QString wordOnShow(WordDrillWindow* window, int variant)
 
 void SpokenTest::openingSpeaksTheHeadingWithTheFocus_data()
 {
-    QTest::addColumn<QString>("exercise");
-    for (const char* exercise : {"1a", "1b", "2", "3a", "3b", "4", "5", "6"})
-        QTest::newRow(exercise) << QString::fromLatin1(exercise);
+    QTest::addColumn<Exercise>("exercise");
+    // Every exercise of the program, each of which needs its heading in the table.
+    for (const ExerciseRow& row : Exercises)
+        QTest::newRow(qPrintable(GoToCaption(row.exercise).remove(u'&'))) << row.exercise;
 }
 
 void SpokenTest::openingSpeaksTheHeadingWithTheFocus()
 {
-    QFETCH(QString, exercise);
-    const QString heading = headingOf(exercise);
+    QFETCH(Exercise, exercise);
+    const QString heading = headingOf(GoToCaption(exercise).remove(u'&'));
     QVERIFY(!heading.isEmpty());
     TestProgram lumex;
     ScreenReaderLog log;
-    ExerciseWindow* window = lumex.openFromChooser(exerciseNamed(exercise));
+    ExerciseWindow* window = lumex.openFromChooser(exercise);
     QVERIFY(window && QTest::qWaitForWindowActive(window));
     QCoreApplication::processEvents();
     // The first focus in the new window is heard inside its form, whose name is the heading.
