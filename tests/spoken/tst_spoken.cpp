@@ -31,6 +31,7 @@ private slots:
     void lastRightWordIsSpokenBeforeTheMessage();
     void rightSentenceIsSpokenWithTheNextSentence();
     void rightGapIsSpokenBeforeTheNextGap();
+    void rightEndingsAreSpokenInTheWordsTheyEnd();
     void mappedKeysAreSpokenAsTheirLetters_data();
     void mappedKeysAreSpokenAsTheirLetters();
     void aSolvedGapSpeaksNoLetter();
@@ -168,11 +169,33 @@ void SpokenTest::rightGapIsSpokenBeforeTheNextGap()
     QCOMPARE(table.written.at(1), QStringLiteral("lakik"));
     ScreenReaderLog log;
     QVERIFY(answerFocusedGap(window, 5, table.keys.at(0)));
-    // Heard as seen: the gap solved, then the next gap with the verb Start wrote in it.
+    // Heard as seen: the sentence the answer completes, then the next gap with the verb Start
+    // wrote in it.
     QCOMPARE(log.take().filter(QRegularExpression(QStringLiteral("^(notice|focus) "))),
-             (QStringList{QStringLiteral("notice Right: vagyok."),
+             (QStringList{QStringLiteral("notice Right: Külföldi mérnök vagyok."),
                           QStringLiteral("focus 5. Put in the right suffixes. | Gap 1: "
                                          "Budapesten lakik gap a XI. kerületben.")}));
+}
+
+void SpokenTest::rightEndingsAreSpokenInTheWordsTheyEnd()
+{
+    TestProgram lumex;
+    auto* window = qobject_cast<GapTextWindow*>(lumex.openFromChooser(Exercise::Ex2));
+    QVERIFY(window && QTest::qWaitForWindowActive(window));
+    click(window, "Command1");
+    const GapKeyTable table = readGapKeys(2);
+    // The first sentences of the text as they fill up; gap 3 stays empty ("A régi autó").
+    const QStringList heard{QStringLiteral("notice Right: Ezek a lakás kényelmes."),
+                            QStringLiteral("notice Right: Ezek a lakások kényelmes."),
+                            QStringLiteral("notice Right: Ezek a lakások kényelmesek."),
+                            QStringLiteral("notice Right: A régi autó rossz.")};
+    ScreenReaderLog log;
+    for (int gap = 0; gap < heard.size(); ++gap) {
+        QCOMPARE(focusedGap(window), gap);
+        QVERIFY(answerFocusedGap(window, 2, table.keys.at(gap)));
+        QCOMPARE(log.take(QStringLiteral("notice")).filter(QRegularExpression(QStringLiteral("^notice Right"))),
+                 QStringList{heard.at(gap)});
+    }
 }
 
 void SpokenTest::mappedKeysAreSpokenAsTheirLetters_data()

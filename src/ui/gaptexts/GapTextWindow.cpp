@@ -138,8 +138,8 @@ void GapTextWindow::start()
 
 void GapTextWindow::next()
 {
-    AnswerBox* answered = gapBox(gaps().CurrentGap());
-    const GapText::Judgement judgement = exercise_->Next(answered->text(), companionText());
+    const int gap = gaps().CurrentGap();
+    const GapText::Judgement judgement = exercise_->Next(gapBox(gap)->text(), companionText());
     switch (judgement.verdict) {
     case GapText::Verdict::Nothing:
         return;
@@ -150,12 +150,12 @@ void GapTextWindow::next()
     case GapText::Verdict::Right:
         renderText();
         // Heard before the gap that takes the focus, as a learner sees the gap solved first.
-        say(QStringLiteral("Right: %1.").arg(answered->text().simplified()));
+        say(spokenRightAnswer(gap));
         focusGap(judgement.focusGap);
         return;
     case GapText::Verdict::Accomplished:
         renderText();
-        say(QStringLiteral("Right: %1.").arg(answered->text().simplified()));
+        say(spokenRightAnswer(gap));
         // The learner reads the message first; the focus stays where the last answer was given.
         announceAccomplished();
         renderControls();
@@ -237,10 +237,10 @@ QList<QWidget*> GapTextWindow::textPieces() const
 }
 
 // The sentence the gap stands in, as a learner who cannot see the screen hears it: the gap as
-// what it holds followed by "gap", solved gaps as their answers, other open gaps as nothing (a
-// draft there says nothing of this gap). A gap aligned to the left holds the end of the word
-// before it and follows it without a space, the open gap with a hyphen; a centred gap holds a
-// word of its own.
+// what it holds followed by "gap", solved gaps as their answers. Another open gap that takes a
+// word is a "blank", whatever draft it holds; another open ending is left out. A gap aligned to
+// the left holds the end of the word before it and follows it without a space, the open gap with
+// a hyphen; a centred gap holds a word of its own.
 QString GapTextWindow::spokenSentence(int gap) const
 {
     QString text;
@@ -256,22 +256,32 @@ QString GapTextWindow::spokenSentence(int gap) const
             words = box->text().simplified();
             if (other >= 0) {
                 attached = !(box->alignment() & Qt::AlignHCenter);
-                if (other == gap && !gaps().isSolved(gap))
+                const bool open = !gaps().isSolved(other);
+                if (other == gap && open) {
                     words = words.isEmpty() ? QStringLiteral("gap") : words + QStringLiteral(" gap");
-                if (other == gap && attached && !gaps().isSolved(gap))
-                    words.prepend(u'-');
-                else if (other != gap && !gaps().isSolved(other))
-                    words.clear();
+                    if (attached)
+                        words.prepend(u'-');
+                } else if (open) {
+                    // A missing word shows as a box; a missing ending may well stay empty.
+                    words = attached ? QString() : QStringLiteral("blank");
+                }
             }
         }
-        if (words.isEmpty())
-            continue;
-        attached = attached || words.front().isPunct();
-        text += attached ? words : QLatin1Char(' ') + words;
+        if (!words.isEmpty()) {
+            attached = attached || words.front().isPunct();
+            text += attached ? words : QLatin1Char(' ') + words;
+        }
+        // A solved gap may have been left empty: the sentence is then the one of the word before.
         if (other == gap)
-            gapAt = text.size() - 1;
+            gapAt = qMax(text.size() - 1, 0);
     }
     return SentenceAround(text, gapAt);
+}
+
+// A right answer is heard as the sentence it completes.
+QString GapTextWindow::spokenRightAnswer(int gap) const
+{
+    return QStringLiteral("Right: ") + spokenSentence(gap);
 }
 
 void GapTextWindow::renderControls()

@@ -70,6 +70,7 @@ private:
     void focusGap(int gap);
     QList<QWidget*> textPieces() const;
     QString spokenSentence(int gap) const;
+    QString spokenRightAnswer(int gap) const;
     // The index of a gap box, or -1 for any other control.
     int gapIndexOf(const QObject* control) const;
 
