@@ -221,6 +221,8 @@ void AnswerBoxesTest::drillBoxesDescribeTheShownItem()
         QVERIFY(!word.isEmpty());
         // 3a shows the pair of place suffixes beside every word.
         QCOMPARE(describedAs(widget<QLineEdit>(words, "Text2")), word + QStringLiteral(" -ból/-ből"));
+        // The word box holds the word itself: it adds what stands beside it.
+        QCOMPARE(describedAs(widget<QLineEdit>(words, "Text1")), QStringLiteral("-ból/-ből"));
         typeAnswer(words, answerOnScreen(words));
     }
 

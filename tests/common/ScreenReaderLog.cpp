@@ -1,6 +1,7 @@
 #include "ScreenReaderLog.h"
 
 #include <QAccessible>
+#include <QWidget>
 #include <QtGui/private/qguiapplication_p.h>
 #include <qpa/qplatformaccessibility.h>
 #include <qpa/qplatformintegration.h>
@@ -48,6 +49,26 @@ QPlatformAccessibility* platformAccessibility()
 }
 
 } // namespace
+
+QString readRunByRun(QWidget* box)
+{
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(box);
+    QAccessibleTextInterface* text = accessible ? accessible->textInterface() : nullptr;
+    if (!text)
+        return {};
+    QString read;
+    const int count = text->characterCount();
+    for (int offset = 0; offset < count;) {
+        int start = -1;
+        int end = -1;
+        text->attributes(offset, &start, &end);
+        if (end < 0)
+            break;
+        read += text->text(qMax(start, offset), end);
+        offset = qMax(end, offset + 1);
+    }
+    return read;
+}
 
 ScreenReaderLog::ScreenReaderLog()
 {

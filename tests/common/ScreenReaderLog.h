@@ -10,6 +10,12 @@
 //   "selection <name>"                        the selected text of a box changed
 // Lines the test adds with note() (a message box, say) fall in between in order. One log at a
 // time; it switches accessibility off again when it goes.
+class QWidget;
+
+// The text of a box as Orca 43 reads its line: run of text attributes by run (each run from
+// where the last one ended, at least one character on), each run's characters in turn.
+QString readRunByRun(QWidget* box);
+
 class ScreenReaderLog {
 public:
     ScreenReaderLog();

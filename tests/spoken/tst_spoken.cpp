@@ -36,6 +36,7 @@ private slots:
     void mappedKeysAreSpokenAsTheirLetters();
     void aSolvedGapSpeaksNoLetter();
     void piecesOfTheTextSayTheirWords();
+    void boxesAreReadWhole();
 };
 
 namespace {
@@ -272,6 +273,28 @@ void SpokenTest::piecesOfTheTextSayTheirWords()
     QAccessibleInterface* piece =
         QAccessible::queryAccessibleInterface(widget<QLineEdit>(window, "Text2(5)"));
     QCOMPARE(piece->role(), QAccessible::StaticText);
+}
+
+void SpokenTest::boxesAreReadWhole()
+{
+    TestProgram lumex;
+    auto* gaps = qobject_cast<GapTextWindow*>(lumex.openFromChooser(Exercise::Ex5));
+    QVERIFY(gaps && QTest::qWaitForWindowActive(gaps));
+    click(gaps, "Command1");
+    // The verb Start writes into gap 1, with the caret after it, and a draft typed into gap 0.
+    QCOMPARE(gapBox(gaps, 1)->text(), QStringLiteral("lakik"));
+    QCOMPARE(readRunByRun(gapBox(gaps, 1)), QStringLiteral("lakik"));
+    retype(gapBox(gaps, 0), QStringLiteral("vagyok"));
+    QCOMPARE(readRunByRun(gapBox(gaps, 0)), QStringLiteral("vagyok"));
+
+    // 1a, by its go-to button.
+    click(gaps, "Command5");
+    auto* words = qobject_cast<WordDrillWindow*>(lumex.program.exerciseWindow());
+    QVERIFY(words && QTest::qWaitForWindowActive(words));
+    click(words, "Command1");
+    auto* word = widget<QLineEdit>(words, "Text1");
+    QVERIFY(word->text().size() > 1);
+    QCOMPARE(readRunByRun(word), word->text());
 }
 
 QTEST_MAIN(SpokenTest)

@@ -210,7 +210,7 @@ void WordDrillWindow::checkAnswer()
     showHistory(history_, drill_.history());
     showItem();
     suffixBox_->showText({});
-    say(spokenRightAnswer(drill_, QStringLiteral("word"), spokenItem()));
+    say(spokenRightAnswer(drill_, QStringLiteral("word"), spokenItem(drill_.shownText())));
     if (outcome == WordDrill::Outcome::Accomplished) {
         // The learner reads the message first; then Restart waits with the focus.
         suffixBox_->setFocus();
@@ -233,15 +233,16 @@ void WordDrillWindow::showItem()
     const QString word = drill_.shownText();
     wordBox_->showText(word);
     mark_->setText(drill_.mark());
-    // A learner who cannot see the screen hears the word the suffix belongs to.
-    wordBox_->setAccessibleDescription(spokenItem());
-    suffixBox_->setAccessibleDescription(spokenItem());
+    // A learner who cannot see the screen hears the word the suffix belongs to, and in the
+    // word box, which holds the word, what stands beside it.
+    wordBox_->setAccessibleDescription(spokenItem({}));
+    suffixBox_->setAccessibleDescription(spokenItem(drill_.shownText()));
 }
 
-QString WordDrillWindow::spokenItem() const
+QString WordDrillWindow::spokenItem(const QString& word) const
 {
     // The mark and the place suffixes stand beside the word, as the learner sees them.
-    QStringList item{drill_.mark(), drill_.shownText()};
+    QStringList item{drill_.mark(), word};
     if (placeSuffixHint_->isVisibleTo(this))
         item.append(placeSuffixHint_->text());
     item.removeAll(QString());

@@ -34,7 +34,8 @@ private:
 
     void showVariant(int variant, const QString& heading);
     void showItem();
-    QString spokenItem() const;
+    // The word with its mark before it and the place suffixes after it.
+    QString spokenItem(const QString& word) const;
 
     WordDrill drill_;
     DrillControls controls_;

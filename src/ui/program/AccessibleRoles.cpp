@@ -1,7 +1,9 @@
 #include "ui/program/AccessibleRoles.h"
 
 #include "ui/program/AboutWindow.h"
+#include "ui/program/AccessibleAnswerBox.h"
 #include "ui/program/BackgroundWindow.h"
+#include "ui/widgets/AnswerBox.h"
 #include "ui/widgets/Clickable.h"
 #include "ui/widgets/ClientArea.h"
 #include "ui/widgets/SpokenNotice.h"
@@ -86,8 +88,9 @@ QAccessibleInterface* accessibleRole(const QString& className, QObject* object)
     auto* widget = static_cast<QWidget*>(object);
     if (dynamic_cast<ClickTarget*>(widget))
         return new ClickableAccessible(widget);
-    // Answer boxes are derived from TextBox and stay editable text.
-    if (widget->metaObject() == &TextBox::staticMetaObject)
+    if (qobject_cast<AnswerBox*>(widget))
+        return accessibleAnswerBox(widget);
+    if (qobject_cast<TextBox*>(widget))
         return new PieceOfTextAccessible(widget);
     if (qobject_cast<ClientArea*>(widget))
         return new ClientAreaAccessible(widget);
