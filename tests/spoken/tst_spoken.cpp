@@ -81,7 +81,7 @@ void SpokenTest::openingSpeaksTheHeadingWithTheFocus()
     ExerciseWindow* window = lumex.openFromChooser(exercise);
     QVERIFY(window && QTest::qWaitForWindowActive(window));
     QCoreApplication::processEvents();
-    // The first focus in the new window is heard inside its form, whose name is the heading.
+    // The focus the window opens with is heard inside its form, whose name is the heading.
     const QStringList focus = log.take(QStringLiteral("focus"));
     QVERIFY2(!focus.isEmpty(), "no focus event");
     QVERIFY2(focus.last().startsWith(QStringLiteral("focus %1 | ").arg(heading)),
