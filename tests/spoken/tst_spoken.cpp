@@ -61,6 +61,33 @@ QString wordOnShow(WordDrillWindow* window, int variant)
     return shown;
 }
 
+// The lines that tell of an outcome: a right answer's notice, and what `also` matches besides
+// ("message ", "focus "); the letters a mapped key typed are left out.
+QStringList outcomes(const QStringList& lines, const QString& also = {})
+{
+    const QString pattern = also.isEmpty() ? QStringLiteral("^notice Right")
+                                           : QStringLiteral("^(notice Right|%1)").arg(also);
+    return lines.filter(QRegularExpression(pattern));
+}
+
+// Message boxes go into the log in their order among the events, as a screen reader hears them.
+void logMessages(TestProgram& lumex, ScreenReaderLog& log)
+{
+    lumex.feedback.whileShown = [&log](const RecordingFeedback::Event& event) {
+        log.note(QStringLiteral("message ") + event.text);
+    };
+}
+
+// Exercise 3b with a set running.
+WordDrillWindow* startedWordDrill(TestProgram& lumex)
+{
+    WordDrillWindow* window = lumex.openWordDrill(Exercise::Ex3b);
+    if (!window || !QTest::qWaitForWindowActive(window))
+        return nullptr;
+    click(window, "Command1");
+    return window;
+}
+
 } // namespace
 
 void SpokenTest::openingSpeaksTheHeadingWithTheFocus_data()
@@ -91,30 +118,26 @@ void SpokenTest::openingSpeaksTheHeadingWithTheFocus()
 void SpokenTest::rightWordIsSpokenWithTheNextWord()
 {
     TestProgram lumex;
-    WordDrillWindow* window = lumex.openWordDrill(Exercise::Ex3b);
-    QVERIFY(window && QTest::qWaitForWindowActive(window));
-    click(window, "Command1");
+    WordDrillWindow* window = startedWordDrill(lumex);
+    QVERIFY(window);
     ScreenReaderLog log;
 
     // The accented letters of the answer are told as typed; the answer after Enter.
     QString answer = answerOnScreen(window);
     typeAnswer(window, answer);
-    QCOMPARE(log.take(QStringLiteral("notice")).filter(QRegularExpression(QStringLiteral("^notice Right"))),
+    QCOMPARE(outcomes(log.take()),
              QStringList{QStringLiteral("notice Right: %1. Next word: %2 -ról/-ről.")
                              .arg(answer, wordOnShow(window, 3))});
 
     // A wrong answer is told by its message; the right one after it is told as a retry.
-    lumex.feedback.whileShown = [&](const RecordingFeedback::Event& event) {
-        log.note(QStringLiteral("message ") + event.text);
-    };
+    logMessages(lumex, log);
     answer = answerOnScreen(window);
     typeAnswer(window, answer + u'x');
     auto* suffix = widget<QLineEdit>(window, "Text2");
     QTest::keyClick(suffix, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(suffix, Qt::Key_Backspace);
     typeAnswer(window, answer);
-    const QStringList heard = log.take();
-    QCOMPARE(heard.filter(QRegularExpression(QStringLiteral("^(notice Right|message )"))),
+    QCOMPARE(outcomes(log.take(), QStringLiteral("message ")),
              (QStringList{QStringLiteral("message Sorry, it's wrong. Try again. Pay attention to "
                                          "the spelling too."),
                           QStringLiteral("notice Right after a wrong answer: %1. Next word: %2 "
@@ -125,16 +148,12 @@ void SpokenTest::rightWordIsSpokenWithTheNextWord()
 void SpokenTest::lastRightWordIsSpokenBeforeTheMessage()
 {
     TestProgram lumex;
-    WordDrillWindow* window = lumex.openWordDrill(Exercise::Ex3b);
-    QVERIFY(window && QTest::qWaitForWindowActive(window));
-    click(window, "Command1");
+    WordDrillWindow* window = startedWordDrill(lumex);
+    QVERIFY(window);
     ScreenReaderLog log;
-    lumex.feedback.whileShown = [&](const RecordingFeedback::Event& event) {
-        log.note(QStringLiteral("message ") + event.text);
-    };
+    logMessages(lumex, log);
     QVERIFY(answerToTheEnd(window, 40) > 0);
-    const QStringList heard =
-        log.take().filter(QRegularExpression(QStringLiteral("^(notice Right|message )")));
+    const QStringList heard = outcomes(log.take(), QStringLiteral("message "));
     QVERIFY2(heard.size() >= 2, qPrintable(heard.join(u'\n')));
     // The last answer has no next word: the message that the set is done follows it.
     QVERIFY2(QRegularExpression(QStringLiteral("^notice Right: [^ ]+\\.$"))
@@ -156,7 +175,7 @@ void SpokenTest::rightSentenceIsSpokenWithTheNextSentence()
     typeSentence(window, key);
     const QString next = widget<QLabel>(window, "Label3")->text();
     QVERIFY(!next.isEmpty());
-    QCOMPARE(log.take(QStringLiteral("notice")).filter(QRegularExpression(QStringLiteral("^notice Right"))),
+    QCOMPARE(outcomes(log.take()),
              QStringList{QStringLiteral("notice Right: %1. Next sentence: %2.").arg(key, next)});
 }
 
@@ -172,7 +191,7 @@ void SpokenTest::rightGapIsSpokenBeforeTheNextGap()
     QVERIFY(answerFocusedGap(window, 5, table.keys.at(0)));
     // Heard as seen: the sentence the answer completes, then the next gap with the verb Start
     // wrote in it.
-    QCOMPARE(log.take().filter(QRegularExpression(QStringLiteral("^(notice|focus) "))),
+    QCOMPARE(outcomes(log.take(), QStringLiteral("focus ")),
              (QStringList{QStringLiteral("notice Right: Külföldi mérnök vagyok."),
                           QStringLiteral("focus 5. Put in the right suffixes. | Gap 1: "
                                          "Budapesten lakik gap a XI. kerületben.")}));
@@ -194,8 +213,7 @@ void SpokenTest::rightEndingsAreSpokenInTheWordsTheyEnd()
     for (int gap = 0; gap < heard.size(); ++gap) {
         QCOMPARE(focusedGap(window), gap);
         QVERIFY(answerFocusedGap(window, 2, table.keys.at(gap)));
-        QCOMPARE(log.take(QStringLiteral("notice")).filter(QRegularExpression(QStringLiteral("^notice Right"))),
-                 QStringList{heard.at(gap)});
+        QCOMPARE(outcomes(log.take()), QStringList{heard.at(gap)});
     }
 }
 
