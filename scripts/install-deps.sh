@@ -21,6 +21,10 @@ packages+=(libxcb1-dev)
 packages+=(dbus-daemon)
 # A Wayland session in the tests: a headless compositor with XWayland, and Qt's Wayland platform.
 packages+=(weston xwayland qt6-wayland)
+# The desktops' own routes to a dark look, each taken by the screenshot tour in a process of its
+# own: GNOME's (Qt's GTK3 theme plugin with Adwaita dark, drawn by GTK), the adwaita-qt styles,
+# and qt6ct with a dark colour scheme.
+packages+=(qt6-gtk-platformtheme adwaita-qt6 qt6ct)
 
 missing=()
 for package in "${packages[@]}"; do
@@ -33,5 +37,5 @@ done
 echo "Installing: ${missing[*]}"
 sudo_cmd=()
 [ "$(id -u)" -eq 0 ] || sudo_cmd=(sudo)
-"${sudo_cmd[@]}" apt-get update -qq
-DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+"${sudo_cmd[@]}" apt-get -o DPkg::Lock::Timeout=600 update -qq
+DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get -o DPkg::Lock::Timeout=600 install -y -qq --no-install-recommends "${missing[@]}"

@@ -1,4 +1,3 @@
-#include "DarkPalette.h"
 #include "GapKeyFile.h"
 #include "GapTextActions.h"
 #include "HelperChecks.h"
@@ -18,6 +17,7 @@
 #include "ui/gaptexts/GapTextWindow.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QDir>
 #include <QFontInfo>
 #include <QLineEdit>
@@ -37,40 +37,48 @@ QImage picture(QWidget* window)
     return window->grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
 
-// Where the window's menu bar lies in its picture; none for a window without one.
-QRect menuBarIn(QWidget* window, const QImage& picture)
+// How far down the window's picture its menu bar reaches; 0 for a window without one.
+int menuBarDepth(QWidget* window, const QImage& picture)
 {
     auto* mainWindow = qobject_cast<QMainWindow*>(window);
     if (!mainWindow || !mainWindow->menuWidget())
-        return {};
-    const qreal scale = picture.devicePixelRatio();
-    const QRect bar = mainWindow->menuWidget()->geometry();
-    return {(QPointF(bar.topLeft()) * scale).toPoint(), (QSizeF(bar.size()) * scale).toSize()};
+        return 0;
+    return qRound((mainWindow->menuWidget()->geometry().bottom() + 1) * picture.devicePixelRatio());
 }
 
-// Where two pictures of a window differ outside its menu bar (which takes the desktop's colours):
-// the count of pixels and the first of them, or nothing when they are alike.
-QString differences(const QImage& expected, const QImage& actual, const QRect& menu)
+// Where a window's picture differs from its picture on a light desktop below the menu bar, which
+// alone follows the desktop (its height with the desktop's fonts too): the count of pixels and
+// the first of them, or nothing when they are alike. The rows below the menu bar are compared
+// from the bottom up.
+QString differences(const QImage& light, const QImage& actual, int menuDepth)
 {
-    if (expected.size() != actual.size())
-        return QStringLiteral("sizes differ");
+    const int rows = actual.height() - menuDepth;
+    if (light.width() != actual.width() || light.height() < rows)
+        return QStringLiteral("sizes differ: %1x%2 on the light desktop, %3x%4 here")
+            .arg(light.width())
+            .arg(light.height())
+            .arg(actual.width())
+            .arg(actual.height());
+    const int lightTop = light.height() - rows;
     int count = 0;
     QString first;
-    for (int y = 0; y < actual.height(); ++y) {
+    for (int y = 0; y < rows; ++y) {
         for (int x = 0; x < actual.width(); ++x) {
-            if (menu.contains(x, y) || expected.pixel(x, y) == actual.pixel(x, y))
+            const QRgb expected = light.pixel(x, lightTop + y);
+            const QRgb seen = actual.pixel(x, menuDepth + y);
+            if (expected == seen)
                 continue;
             if (count++ == 0)
                 first = QStringLiteral("(%1,%2) %3 instead of %4")
                             .arg(x)
-                            .arg(y)
-                            .arg(QColor(actual.pixel(x, y)).name(), QColor(expected.pixel(x, y)).name());
+                            .arg(menuDepth + y)
+                            .arg(QColor(seen).name(), QColor(expected).name());
         }
     }
     return count == 0 ? QString() : QStringLiteral("%1 pixels differ, first %2").arg(count).arg(first);
 }
 
-// Opens a window for windowsBuiltOnADarkDesktop.
+// Opens a window for everyWindowAsOpened.
 using WindowOpening = QWidget* (*)(TestProgram&);
 
 } // namespace
@@ -92,8 +100,8 @@ private slots:
     void sentenceDrill();
     void gapText_data();
     void gapText();
-    void windowsBuiltOnADarkDesktop_data();
-    void windowsBuiltOnADarkDesktop();
+    void everyWindowAsOpened_data();
+    void everyWindowAsOpened();
     void boxesHoldTheirTextUnderAWidePadding_data();
     void boxesHoldTheirTextUnderAWidePadding();
 
@@ -102,6 +110,8 @@ private:
     [[nodiscard]] bool save(QWidget* window, const QString& name);
     [[nodiscard]] bool saveScreen(QScreen* screen, const QString& name);
     QDir directory_;
+    // Where the light desktop's tour left its pictures, when this tour runs on another desktop.
+    QString lightDirectory_;
 };
 
 void ScreenshotTour::initTestCase()
@@ -122,11 +132,42 @@ void ScreenshotTour::initTestCase()
     const QString path = qEnvironmentVariable("LUMEX_SCREENSHOTS", QStringLiteral("screenshots"));
     QVERIFY(QDir().mkpath(path));
     directory_ = QDir(path);
+    lightDirectory_ = qEnvironmentVariable("LUMEX_LIGHT_SCREENSHOTS");
+    // Pictures taken at any moment are alike: a caret that does not blink, and no pointer over a
+    // control that changes under it.
+    QApplication::setCursorFlashTime(0);
+    QCursor::setPos(0, 0);
 }
 
 bool ScreenshotTour::save(QWidget* window, const QString& name)
 {
     HELPER_VERIFY(window && window->isVisible());
+    // Under a window manager a window takes the focus a moment after it shows, and with it the
+    // focus ring: every picture of a window in front is taken with the focus in it. (The window
+    // manager may keep the focus where it was for a window no click opened.) The background never
+    // comes to the front.
+    // A window opened just before may take the focus back a moment later: the window must have
+    // held it for a while.
+    const auto holds = [](auto condition) {
+        int polls = 0;
+        return QTest::qWaitFor([&] {
+            polls = condition() ? polls + 1 : 0;
+            return polls >= 10;
+        }, 10000);
+    };
+    if (window->objectName() != QLatin1String("hatter")) {
+        window->activateWindow();
+        HELPER_VERIFY(holds([window] { return window->isActiveWindow(); }));
+    } else if (!qEnvironmentVariableIsEmpty("LUMEX_WINDOW_MANAGER")) {
+        // The window manager frames the maximised background and then sizes it to the screen
+        // beside its frame.
+        QSize last;
+        HELPER_VERIFY(holds([&] {
+            const bool same = window->size() == last;
+            last = window->size();
+            return same && window->frameGeometry() != window->geometry();
+        }));
+    }
     QApplication::processEvents();
     const QPixmap shot = window->grab();
     HELPER_VERIFY(!shot.isNull());
@@ -135,6 +176,15 @@ bool ScreenshotTour::save(QWidget* window, const QString& name)
     // What a person checks on the picture, checked at whatever scale the tour runs.
     HELPER_COMPARE(textsCutOff(window).join(u','), QString());
     HELPER_COMPARE(blurredPictures(window).join(u','), QString());
+    // On a dark desktop every window looks as on a light one, the menu bar aside.
+    if (!lightDirectory_.isEmpty()) {
+        const QImage light(QDir(lightDirectory_).filePath(name + QStringLiteral(".png")));
+        HELPER_VERIFY2(!light.isNull(), qPrintable(name + QStringLiteral(": no light picture")));
+        const QImage seen = shot.toImage().convertToFormat(QImage::Format_RGB32);
+        HELPER_COMPARE(differences(light.convertToFormat(QImage::Format_RGB32), seen,
+                                   menuBarDepth(window, seen)),
+                       QString());
+    }
     return true;
 }
 
@@ -321,7 +371,7 @@ void ScreenshotTour::gapText()
     QCOMPARE(textsCutOff(window).join(u','), QString());
 }
 
-void ScreenshotTour::windowsBuiltOnADarkDesktop_data()
+void ScreenshotTour::everyWindowAsOpened_data()
 {
     QTest::addColumn<WindowOpening>("open");
     QTest::newRow("sobre") << WindowOpening([](TestProgram& lumex) -> QWidget* {
@@ -341,38 +391,23 @@ void ScreenshotTour::windowsBuiltOnADarkDesktop_data()
     }
 }
 
-void ScreenshotTour::windowsBuiltOnADarkDesktop()
+void ScreenshotTour::everyWindowAsOpened()
 {
     QFETCH(WindowOpening, open);
-    // A window built while the desktop is dark looks as one built on a light desktop.
-    QRect menu;
-    const auto build = [&](const QPalette& palette) -> QImage {
-        QApplication::setPalette(palette);
-        TestProgram lumex;
-        QWidget* window = nullptr;
-        if (open) {
-            window = open(lumex);
-        } else {
-            const QByteArray tag = QTest::currentDataTag();
-            for (const ExerciseRow& row : Exercises) {
-                if (tag == row.goToCaption)
-                    window = lumex.openFromChooser(row.exercise);
-            }
+    TestProgram lumex;
+    QWidget* window = nullptr;
+    if (open) {
+        window = open(lumex);
+    } else {
+        const QByteArray tag = QTest::currentDataTag();
+        for (const ExerciseRow& row : Exercises) {
+            if (tag == row.goToCaption)
+                window = lumex.openFromChooser(row.exercise);
         }
-        if (!window)
-            return {};
-        const QImage shot = picture(window);
-        menu = menuBarIn(window, shot);
-        return shot;
-    };
-    const QPalette desktop = QApplication::palette();
-    const QImage light = build(desktop);
-    const QImage dark = build(darkDesktopPalette());
-    QApplication::setPalette(desktop);
-    QVERIFY(!light.isNull() && !dark.isNull());
-    const QString name = QStringLiteral("dark-") + QString::fromLatin1(QTest::currentDataTag()).remove(u'&');
-    QVERIFY(dark.save(directory_.filePath(name + QStringLiteral(".png"))));
-    QCOMPARE(differences(light, dark, menu), QString());
+    }
+    QVERIFY(window);
+    QVERIFY(save(window, QStringLiteral("opened-")
+                             + QString::fromLatin1(QTest::currentDataTag()).remove(u'&')));
 }
 
 void ScreenshotTour::boxesHoldTheirTextUnderAWidePadding_data()

@@ -1,16 +1,9 @@
 #include "ui/design/Colours.h"
 
-#include "ui/look/ClassicLook.h"
-
 #include <QAbstractScrollArea>
 #include <QLineEdit>
 
 namespace design {
-
-void useDesignColours(QWidget* area)
-{
-    area->setPalette(classicPalette());
-}
 
 void setColours(QWidget* widget, std::optional<QColor> text, std::optional<QColor> background)
 {

@@ -2,6 +2,7 @@
 
 #include "ui/design/Colours.h"
 #include "ui/desktop/HandlerGuard.h"
+#include "ui/look/ClassicLook.h"
 #include "ui/look/Pictures.h"
 #include "ui/widgets/ClientArea.h"
 
@@ -23,8 +24,9 @@ QWidget* addClientArea(QMainWindow* window, const QColor& background)
 {
     auto* client = new ClientArea(window);
     window->setCentralWidget(client);
-    // The client area only: the menu bar beside it is the desktop's.
-    useDesignColours(client);
+    // The client area only: the menu bar beside it is the desktop's. Where a design gives no
+    // colour, the classic light ones (black text), whatever the desktop's colour scheme.
+    useClassicLook(client);
     setBackground(client, background);
     return client;
 }

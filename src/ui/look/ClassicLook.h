@@ -3,13 +3,21 @@
 #include <QPalette>
 
 class QStyle;
+class QWidget;
 
-// The look the window designs were drawn in, whatever the desktop's theme: Fusion, Qt's own style,
-// whose palette is also Qt's default.
+// The look the window designs were drawn in, whatever the desktop's theme and style: Fusion, Qt's
+// own style, in its light colours.
 
-// Black text on light faces, whatever colour scheme the desktop hands the program, so a window in
-// these colours looks the same on a light desktop as without any theme.
+// Black text on light faces, from fixed colours: a theme's or style's standard palette is dark on a
+// dark desktop (Qt's GTK3 theme hands Fusion a dark one when the GTK theme is dark).
 const QPalette& classicPalette();
 
-// The style whose room inside a box's frame the designs' boxes are sized for.
-const QStyle& classicStyle();
+// Fusion, with its pictures kept per set of colours and a focus ring a low-vision learner can see
+// (ClassicStyle). Whatever style the desktop names, the designs' controls are drawn by this one, so
+// a face keeps the design's colour and its text stays legible on it.
+QStyle& classicStyle();
+
+// The area and every control in it take the classic palette and style; the controls built into it
+// take them when the area is first polished. Menus and message boxes, which are windows of their
+// own, keep the desktop's look.
+void useClassicLook(QWidget* area);

@@ -9,6 +9,7 @@
 #include "ui/desktop/Feedback.h"
 #include "ui/desktop/HandlerGuard.h"
 #include "ui/desktop/WindowPlacement.h"
+#include "ui/look/ClassicLook.h"
 #include "ui/look/Pictures.h"
 #include "ui/widgets/Clickable.h"
 #include "ui/widgets/SvgPicture.h"
@@ -34,7 +35,7 @@ AboutWindow::AboutWindow(const WindowContext& context)
     design::setUpWindow(this, "sobre", Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setWindowTitle(QStringLiteral("  About Lumex!"));
     const QColor lightGrey(0xC0, 0xC0, 0xC0);
-    design::useDesignColours(this);
+    useClassicLook(this);
     design::setBackground(this, lightGrey);
 
     QLabel* frame = design::label(this, {.kind = design::Kind::Panel, .name = "SSPanel1",
@@ -122,6 +123,8 @@ void AboutWindow::showInformationMode()
     setCursor(Qt::ArrowCursor);
     okButton_->setEnabled(true);
     okButton_->show();
+    // The keyboard's way out of the window: Enter or Space at once.
+    okButton_->setFocus();
 }
 
 bool AboutWindow::inSplashMode() const

@@ -2,6 +2,7 @@
 
 #include "ui/design/Colours.h"
 #include "ui/design/WindowSetUp.h"
+#include "ui/look/ClassicLook.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -10,7 +11,7 @@ BackgroundWindow::BackgroundWindow()
 {
     design::setUpWindow(this, "hatter", Qt::Window);
     setWindowTitle(QStringLiteral("   L U M E X  !"));
-    design::useDesignColours(this);
+    useClassicLook(this);
     design::setBackground(this, QColor(0xE0, 0xE0, 0xE0));
 }
 

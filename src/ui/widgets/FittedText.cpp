@@ -8,7 +8,6 @@
 #include <QStyle>
 #include <QStyleOptionFrame>
 
-#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -97,37 +96,34 @@ private:
         return true;
     }
 
-    // The room for the text over its width in the font, at most 1.
-    qreal widthRatio(const QFont& font) const
+    // The largest size below the wanted one, in half points, at which the text fits: a few
+    // measurements, however long the text. Below the smallest size worth reading, a text too long
+    // even then is left to scroll.
+    qreal largestFittingSize() const
     {
-        QString text;
-        const int room = control_->contentsRect().width();
-        if (const auto* label = qobject_cast<const QLabel*>(control_)) {
-            // A wrapped text's lines are not known before it is laid out.
-            if (label->wordWrap())
-                return 1;
-            text = label->text();
-        } else if (const auto* button = qobject_cast<const QAbstractButton*>(control_)) {
-            text = QString(button->text()).remove(u'&');
-        } else if (const auto* box = qobject_cast<const QLineEdit*>(control_)) {
-            text = box->text();
+        QFont font = wanted_;
+        const auto fitsAt = [&](int stepsDown) {
+            font.setPointSizeF(wanted_.pointSizeF() - stepsDown * Step);
+            return fits(font);
+        };
+        // The fewest steps down at which the text fits lie in [fewest, most].
+        int fewest = 1;
+        int most = int(std::floor((wanted_.pointSizeF() - SmallestPoints) / Step));
+        while (fewest < most) {
+            const int middle = (fewest + most) / 2;
+            if (fitsAt(middle))
+                most = middle;
+            else
+                fewest = middle + 1;
         }
-        const int width = QFontMetrics(font).horizontalAdvance(text);
-        return width > room && room > 0 ? qreal(room) / width : 1;
+        return wanted_.pointSizeF() - most * Step;
     }
 
     void fit()
     {
         QFont font = wanted_;
-        if (!fits(font)) {
-            // From a little above the size at which the width would fit, down to one that fits:
-            // a few measurements, however long the text.
-            const qreal estimate = wanted_.pointSizeF() * widthRatio(font);
-            font.setPointSizeF(std::max(
-                SmallestPoints, std::min(std::floor(estimate / Step + 1) * Step, wanted_.pointSizeF() - Step)));
-            while (!fits(font) && font.pointSizeF() - Step >= SmallestPoints)
-                font.setPointSizeF(font.pointSizeF() - Step);
-        }
+        if (!fits(font) && wanted_.pointSizeF() - Step >= SmallestPoints)
+            font.setPointSizeF(largestFittingSize());
         if (font == control_->font())
             return;
         // The painting under way already uses the new font; the control is painted once more.

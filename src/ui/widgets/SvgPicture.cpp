@@ -1,5 +1,6 @@
 #include "ui/widgets/SvgPicture.h"
 
+#include "ui/look/FocusRing.h"
 #include "ui/look/Pictures.h"
 
 #include <QPainter>
@@ -23,4 +24,7 @@ void SvgPicture::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     renderer_->render(&painter, QRectF(rect()));
+    // A picture that acts as a button shows the keyboard focus as every control does.
+    if (hasFocus())
+        drawFocusRing(&painter, rect());
 }
