@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QApplication>
 #include <QClipboard>
+#include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -317,7 +318,7 @@ void AnswerBoxesTest::boxesTakeWhatTheLearnerSees_data()
     QTest::addColumn<bool>("right");
     const QString nfd = QStringLiteral("o\u0308k");
     QTest::newRow("2: decomposed ök pasted") << "2" << 14 << true << nfd << true;
-    QTest::newRow("2: decomposed ök typed") << "2" << 14 << false << nfd << true;
+    QTest::newRow("2: decomposed ök from an input method") << "2" << 14 << false << nfd << true;
     QTest::newRow("5: trailing newline") << "5" << 7 << true << "%1\n" << true;
     QTest::newRow("5: CR LF") << "5" << 7 << true << "%1\r\n" << true;
     QTest::newRow("5: tab") << "5" << 7 << true << "%1\t" << true;
@@ -356,7 +357,9 @@ void AnswerBoxesTest::boxesTakeWhatTheLearnerSees()
         QGuiApplication::clipboard()->setText(entered);
         QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
     } else {
-        QTest::keyClicks(box, entered);
+        QInputMethodEvent commit;
+        commit.setCommitString(entered);
+        QApplication::sendEvent(box, &commit);
     }
     // What the box holds is what it shows: composed, on one line, never more than an answer needs.
     QVERIFY(!box->text().isEmpty());

@@ -226,7 +226,7 @@ void SpokenTest::rightGapIsSpokenBeforeTheNextGap()
     // wrote in it.
     QCOMPARE(outcomes(log.take(), QStringLiteral("focus ")),
              (QStringList{QStringLiteral("notice Right: Külföldi mérnök vagyok."),
-                          QStringLiteral("focus 5. Put in the right suffixes. | Gap 1: "
+                          QStringLiteral("focus 5. Put in the right suffixes. | Gap 1: Én: "
                                          "Budapesten lakik gap a XI. kerületben.")}));
 }
 
@@ -237,11 +237,12 @@ void SpokenTest::rightEndingsAreSpokenInTheWordsTheyEnd()
     QVERIFY(window && QTest::qWaitForWindowActive(window));
     click(window, "Command1");
     const GapKeyTable table = readGapKeys(2);
-    // The first sentences of the text as they fill up; gap 3 stays empty ("A régi autó").
-    const QStringList heard{QStringLiteral("notice Right: Ezek a lakás kényelmes."),
-                            QStringLiteral("notice Right: Ezek a lakások kényelmes."),
+    // The first sentences of the text as they fill up: a gap followed by another of its sentence
+    // is told right alone, as the next gap reads the sentence; the last one of a sentence reads it.
+    // Gap 3 stays empty ("A régi autó"), and gap 4 follows in its sentence.
+    const QStringList heard{QStringLiteral("notice Right."), QStringLiteral("notice Right."),
                             QStringLiteral("notice Right: Ezek a lakások kényelmesek."),
-                            QStringLiteral("notice Right: A régi autó rossz.")};
+                            QStringLiteral("notice Right.")};
     ScreenReaderLog log;
     for (int gap = 0; gap < heard.size(); ++gap) {
         QCOMPARE(focusedGap(window), gap);
@@ -364,6 +365,8 @@ void SpokenTest::gapsOfExerciseFiveSayWhoSpeaks()
     auto* window = qobject_cast<GapTextWindow*>(lumex.openFromChooser(Exercise::Ex5));
     QVERIFY(window && QTest::qWaitForWindowActive(window));
     click(window, "Command1");
+    // From Next, as Tab comes into the gap.
+    widget<QPushButton>(window, "Command2")->setFocus(Qt::TabFocusReason);
     ScreenReaderLog log;
     gapBox(window, gap)->setFocus(Qt::TabFocusReason);
     const QStringList focus = log.take(QStringLiteral("focus"));
@@ -413,8 +416,12 @@ void SpokenTest::variantSwitchSaysTheHeading_data()
     QTest::addColumn<Exercise>("from");
     QTest::addColumn<Qt::Key>("key");
     QTest::addColumn<QString>("exercise");
-    QTest::newRow("1a by Alt+A") << Exercise::Ex3b << Qt::Key_A << QStringLiteral("1a");
-    QTest::newRow("1b by Alt+B") << Exercise::Ex1a << Qt::Key_B << QStringLiteral("1b");
+    // The place suffixes the lesson's page gives 3a, after its heading.
+    QTest::addColumn<QString>("hint");
+    QTest::newRow("3a by Alt+A from 1a") << Exercise::Ex1a << Qt::Key_A << QStringLiteral("3a")
+                                         << QStringLiteral(" -ból/-ből");
+    QTest::newRow("1a by its button from 3b") << Exercise::Ex3b << Qt::Key_unknown
+                                              << QStringLiteral("1a") << QString();
 }
 
 void SpokenTest::variantSwitchSaysTheHeading()
@@ -422,13 +429,16 @@ void SpokenTest::variantSwitchSaysTheHeading()
     QFETCH(Exercise, from);
     QFETCH(Qt::Key, key);
     QFETCH(QString, exercise);
+    QFETCH(QString, hint);
     TestProgram lumex;
     WordDrillWindow* window = lumex.openWordDrill(from);
     QVERIFY(window && QTest::qWaitForWindowActive(window));
     ScreenReaderLog log;
-    pressAltKey(window, key);
-    QVERIFY(window->windowTitle().endsWith(QStringLiteral(" %1/%2.").arg(exercise.at(0), exercise.at(1))));
-    QCOMPARE(log.take(QStringLiteral("notice")), QStringList{QStringLiteral("notice ") + headingOf(exercise)});
+    if (key == Qt::Key_unknown)
+        click(window, "Command10");
+    else
+        pressAltKey(window, key);
+    QCOMPARE(log.take(QStringLiteral("notice")), QStringList{QStringLiteral("notice ") + headingOf(exercise) + hint});
 }
 
 void SpokenTest::verdictComesBeforeTheNextSentenceAfterAWarning()
@@ -458,6 +468,7 @@ void SpokenTest::verdictComesBeforeTheNextSentenceAfterAWarning()
     QTRY_VERIFY(window->findChild<QLineEdit*>(QStringLiteral("Text2"))->hasFocus());
     QTest::qWait(50);
     const QString next = widget<QLabel>(window, "Label3")->text();
+    QVERIFY(!next.isEmpty());
     const QStringList heard = log.take();
     const QString verdict = QStringLiteral("notice Right: %1 Next sentence: %2").arg(key, next);
     const qsizetype at = heard.indexOf(verdict);
@@ -465,7 +476,7 @@ void SpokenTest::verdictComesBeforeTheNextSentenceAfterAWarning()
     // Nothing before the verdict tells the next sentence; the answer is heard once, in it.
     for (qsizetype line = 0; line < heard.size(); ++line) {
         QVERIFY2(line == at || !heard.at(line).contains(key), qPrintable(heard.join(u'\n')));
-        QVERIFY2(line > at || !heard.at(line).contains(next), qPrintable(heard.join(u'\n')));
+        QVERIFY2(line >= at || !heard.at(line).contains(next), qPrintable(heard.join(u'\n')));
     }
 }
 

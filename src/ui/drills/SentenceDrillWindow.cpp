@@ -194,7 +194,7 @@ void SentenceDrillWindow::checkAnswer()
     }
     renderControls();
     // Back from a warning, the box would tell the next sentence before the verdict does.
-    if (!isActiveWindow())
+    if (!judgment.warnings.isEmpty() && !isActiveWindow())
         answerBox_->setAccessibleDescription({});
 }
 
