@@ -14,6 +14,8 @@
 #include <QAction>
 #include <QLabel>
 #include <QApplication>
+#include <QClipboard>
+#include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -100,6 +102,8 @@ private slots:
     void gapBoxesDescribeTheirSentence();
     void wordsOfAGapsAnswerDescribeItsSentence();
     void personChangeRedescribesTheGaps();
+    void boxesTakeWhatTheLearnerSees_data();
+    void boxesTakeWhatTheLearnerSees();
 };
 
 void AnswerBoxesTest::initTestCase()
@@ -302,6 +306,71 @@ void AnswerBoxesTest::personChangeRedescribesTheGaps()
                                           person.journalist);
         QCOMPARE(describedAs(gapBox(window, 1)), sentence);
     }
+}
+
+void AnswerBoxesTest::boxesTakeWhatTheLearnerSees_data()
+{
+    QTest::addColumn<QString>("exercise");
+    QTest::addColumn<int>("gap");
+    QTest::addColumn<bool>("paste");
+    // "%1" is the right answer of the gap, or the sentence on show in 4.
+    QTest::addColumn<QString>("entered");
+    QTest::addColumn<bool>("right");
+    const QString nfd = QStringLiteral("o\u0308k");
+    QTest::newRow("2: decomposed ök pasted") << "2" << 14 << true << nfd << true;
+    QTest::newRow("2: decomposed ök from an input method") << "2" << 14 << false << nfd << true;
+    QTest::newRow("5: trailing newline") << "5" << 7 << true << "%1\n" << true;
+    QTest::newRow("5: CR LF") << "5" << 7 << true << "%1\r\n" << true;
+    QTest::newRow("5: tab") << "5" << 7 << true << "%1\t" << true;
+    QTest::newRow("4: sentence with CR LF") << "4" << -1 << true << "%1\r\n" << true;
+    QTest::newRow("4: over-long paste") << "4" << -1 << true << QString(100000, u'a') << false;
+    QTest::newRow("2: over-long paste") << "2" << 0 << true << QString(100000, u'k') << false;
+}
+
+void AnswerBoxesTest::boxesTakeWhatTheLearnerSees()
+{
+    QFETCH(QString, exercise);
+    QFETCH(int, gap);
+    QFETCH(bool, paste);
+    QFETCH(QString, entered);
+    QFETCH(bool, right);
+    TestProgram lumex;
+    ExerciseWindow* window = lumex.openFromChooser(exerciseNamed(exercise));
+    QVERIFY(window && QTest::qWaitForWindowActive(window));
+    click(window, "Command1");
+    QString answer;
+    QLineEdit* box = nullptr;
+    if (gap >= 0) {
+        const int number = gapTextNumber(exerciseNamed(exercise));
+        answer = readGapKeys(number).keys.at(gap);
+        box = gapBox(window, gap);
+    } else {
+        answer = keyOnScreen(qobject_cast<SentenceDrillWindow*>(window));
+        box = widget<QLineEdit>(window, "Text2");
+    }
+    if (entered.contains(QStringLiteral("%1")))
+        entered = entered.arg(answer);
+    QTest::mouseClick(box, Qt::LeftButton);
+    QVERIFY(box->hasFocus());
+    box->selectAll();
+    if (paste) {
+        QGuiApplication::clipboard()->setText(entered);
+        QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+    } else {
+        QInputMethodEvent commit;
+        commit.setCommitString(entered);
+        QApplication::sendEvent(box, &commit);
+    }
+    // What the box holds is what it shows: composed, on one line, never more than an answer needs.
+    QVERIFY(!box->text().isEmpty());
+    QVERIFY2(box->text().size() <= 1000, qPrintable(QString::number(box->text().size())));
+    QVERIFY(!box->text().contains(u'\n') && !box->text().contains(u'\r') && !box->text().contains(u'\t'));
+    QCOMPARE(box->text(), box->text().normalized(QString::NormalizationForm_C));
+    if (right)
+        QCOMPARE(box->text().trimmed(), answer);
+    lumex.feedback.take();
+    pressEnter(box);
+    QCOMPARE(lumex.feedback.count(Kind::Warning) == 0, right);
 }
 
 QTEST_MAIN(AnswerBoxesTest)

@@ -34,6 +34,17 @@ void listen(QAccessibleEvent* event)
         if (source->role() == QAccessible::Notification)
             lines->append(QStringLiteral("notice ") + name);
         break;
+    // A screen reader reads what enters the box that has the focus.
+    case QAccessible::TextInserted:
+        if (source->state().focused)
+            lines->append(QStringLiteral("text ")
+                          + static_cast<QAccessibleTextInsertEvent*>(event)->textInserted());
+        break;
+    case QAccessible::TextUpdated:
+        if (source->state().focused)
+            lines->append(QStringLiteral("text ")
+                          + static_cast<QAccessibleTextUpdateEvent*>(event)->textInserted());
+        break;
     case QAccessible::TextSelectionChanged:
         lines->append(QStringLiteral("selection ") + name);
         break;

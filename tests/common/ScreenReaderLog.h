@@ -7,6 +7,7 @@
 //   "focus <form> | <name>: <description>"   a control took the focus (the form it stands in,
 //                                             whose name a screen reader speaks on entering it)
 //   "notice <name>"                           a notification appeared
+//   "text <text>"                              text entered the box that has the focus
 //   "selection <name>"                        the selected text of a box changed
 // Lines the test adds with note() (a message box, say) fall in between in order. One log at a
 // time; it switches accessibility off again when it goes.

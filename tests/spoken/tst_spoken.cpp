@@ -15,6 +15,8 @@
 #include "ui/gaptexts/GapTextWindow.h"
 
 #include <QAccessible>
+#include <QApplication>
+#include <QPushButton>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRegularExpression>
@@ -37,6 +39,17 @@ private slots:
     void aSolvedGapSpeaksNoLetter();
     void piecesOfTheTextSayTheirWords();
     void boxesAreReadWhole();
+    void gapsOfExerciseFiveSayWhoSpeaks_data();
+    void gapsOfExerciseFiveSayWhoSpeaks();
+    void startWithTheFocusInPlaceSaysTheFirstItem_data();
+    void startWithTheFocusInPlaceSaysTheFirstItem();
+    void variantSwitchSaysTheHeading_data();
+    void variantSwitchSaysTheHeading();
+    void verdictComesBeforeTheNextSentenceAfterAWarning();
+    void marksAreSpokenInWords();
+    void charSpeaksTheLegend();
+    void historyAndPlusAreHeardWithTheirControls();
+    void minimisedWindowKeepsItsName();
 };
 
 namespace {
@@ -50,15 +63,28 @@ QString headingOf(const QString& exercise)
     return {};
 }
 
-// The word on show as a learner sees it: its mark, if any, then the word.
-QString wordOnShow(WordDrillWindow* window, int variant)
+// A mark in words, from spoken_marks.tsv.
+QString markInWords(const QString& exercise, const QString& mark)
 {
-    const QString shown = widget<QLineEdit>(window, "Text1")->text();
-    for (const WordItemRow& row : readWordItems()) {
-        if (row.variant == variant && row.shown == shown)
-            return (row.mark + u' ' + shown).trimmed();
+    for (const QStringList& row : readTableFile(QFINDTESTDATA("spoken_marks.tsv"), 3)) {
+        if (row.at(0) == exercise && row.at(1) == mark)
+            return row.at(2);
     }
-    return shown;
+    return {};
+}
+
+// The word on show as a learner hears it: the word, the place suffixes beside it (`hint`), then
+// its mark in words, if any.
+QString wordOnShow(WordDrillWindow* window, int variant, const QString& hint = {})
+{
+    static const QStringList exercises{"1a", "1b", "3a", "3b"};
+    const QString shown = widget<QLineEdit>(window, "Text1")->text();
+    const QString word = hint.isEmpty() ? shown : shown + u' ' + hint;
+    for (const WordItemRow& row : readWordItems()) {
+        if (row.variant == variant && row.shown == shown && !row.mark.isEmpty())
+            return word + QStringLiteral(", ") + markInWords(exercises.at(variant), row.mark);
+    }
+    return word;
 }
 
 // The lines that tell of an outcome: a right answer's notice, and what `also` matches besides
@@ -76,6 +102,14 @@ void logMessages(TestProgram& lumex, ScreenReaderLog& log)
     lumex.feedback.whileShown = [&log](const RecordingFeedback::Event& event) {
         log.note(QStringLiteral("message ") + event.text);
     };
+}
+
+// Presses a control's access key, as a learner does, and lets its animated click end.
+void pressAltKey(QWidget* window, Qt::Key key)
+{
+    QWidget* focus = QApplication::focusWidget();
+    QTest::keyClick(focus ? focus : window, key, Qt::AltModifier);
+    QTest::qWait(300);
 }
 
 // Exercise 3b with a set running.
@@ -126,8 +160,8 @@ void SpokenTest::rightWordIsSpokenWithTheNextWord()
     QString answer = answerOnScreen(window);
     typeAnswer(window, answer);
     QCOMPARE(outcomes(log.take()),
-             QStringList{QStringLiteral("notice Right: %1. Next word: %2 -ról/-ről.")
-                             .arg(answer, wordOnShow(window, 3))});
+             QStringList{QStringLiteral("notice Right: %1. Next word: %2.")
+                             .arg(answer, wordOnShow(window, 3, QStringLiteral("-ról/-ről")))});
 
     // A wrong answer is told by its message; the right one after it is told as a retry.
     logMessages(lumex, log);
@@ -140,9 +174,8 @@ void SpokenTest::rightWordIsSpokenWithTheNextWord()
     QCOMPARE(outcomes(log.take(), QStringLiteral("message ")),
              (QStringList{QStringLiteral("message Sorry, it's wrong. Try again. Pay attention to "
                                          "the spelling too."),
-                          QStringLiteral("notice Right after a wrong answer: %1. Next word: %2 "
-                                         "-ról/-ről.")
-                              .arg(answer, wordOnShow(window, 3))}));
+                          QStringLiteral("notice Right after a wrong answer: %1. Next word: %2.")
+                              .arg(answer, wordOnShow(window, 3, QStringLiteral("-ról/-ről")))}));
 }
 
 void SpokenTest::lastRightWordIsSpokenBeforeTheMessage()
@@ -176,7 +209,7 @@ void SpokenTest::rightSentenceIsSpokenWithTheNextSentence()
     const QString next = widget<QLabel>(window, "Label3")->text();
     QVERIFY(!next.isEmpty());
     QCOMPARE(outcomes(log.take()),
-             QStringList{QStringLiteral("notice Right: %1. Next sentence: %2.").arg(key, next)});
+             QStringList{QStringLiteral("notice Right: %1 Next sentence: %2").arg(key, next)});
 }
 
 void SpokenTest::rightGapIsSpokenBeforeTheNextGap()
@@ -193,7 +226,7 @@ void SpokenTest::rightGapIsSpokenBeforeTheNextGap()
     // wrote in it.
     QCOMPARE(outcomes(log.take(), QStringLiteral("focus ")),
              (QStringList{QStringLiteral("notice Right: Külföldi mérnök vagyok."),
-                          QStringLiteral("focus 5. Put in the right suffixes. | Gap 1: "
+                          QStringLiteral("focus 5. Put in the right suffixes. | Gap 1: Én: "
                                          "Budapesten lakik gap a XI. kerületben.")}));
 }
 
@@ -204,11 +237,12 @@ void SpokenTest::rightEndingsAreSpokenInTheWordsTheyEnd()
     QVERIFY(window && QTest::qWaitForWindowActive(window));
     click(window, "Command1");
     const GapKeyTable table = readGapKeys(2);
-    // The first sentences of the text as they fill up; gap 3 stays empty ("A régi autó").
-    const QStringList heard{QStringLiteral("notice Right: Ezek a lakás kényelmes."),
-                            QStringLiteral("notice Right: Ezek a lakások kényelmes."),
+    // The first sentences of the text as they fill up: a gap followed by another of its sentence
+    // is told right alone, as the next gap reads the sentence; the last one of a sentence reads it.
+    // Gap 3 stays empty ("A régi autó"), and gap 4 follows in its sentence.
+    const QStringList heard{QStringLiteral("notice Right."), QStringLiteral("notice Right."),
                             QStringLiteral("notice Right: Ezek a lakások kényelmesek."),
-                            QStringLiteral("notice Right: A régi autó rossz.")};
+                            QStringLiteral("notice Right.")};
     ScreenReaderLog log;
     for (int gap = 0; gap < heard.size(); ++gap) {
         QCOMPARE(focusedGap(window), gap);
@@ -313,6 +347,200 @@ void SpokenTest::boxesAreReadWhole()
     auto* word = widget<QLineEdit>(words, "Text1");
     QVERIFY(word->text().size() > 1);
     QCOMPARE(readRunByRun(word), word->text());
+}
+
+void SpokenTest::gapsOfExerciseFiveSayWhoSpeaks_data()
+{
+    QTest::addColumn<int>("gap");
+    QTest::addColumn<QString>("person");
+    for (const QStringList& row : readTableFile(QFINDTESTDATA("gyak5_speakers.tsv"), 2))
+        QTest::newRow(qPrintable(QStringLiteral("gap ") + row.at(0))) << row.at(0).toInt() << row.at(1);
+}
+
+void SpokenTest::gapsOfExerciseFiveSayWhoSpeaks()
+{
+    QFETCH(int, gap);
+    QFETCH(QString, person);
+    TestProgram lumex;
+    auto* window = qobject_cast<GapTextWindow*>(lumex.openFromChooser(Exercise::Ex5));
+    QVERIFY(window && QTest::qWaitForWindowActive(window));
+    click(window, "Command1");
+    // From Next, as Tab comes into the gap.
+    widget<QPushButton>(window, "Command2")->setFocus(Qt::TabFocusReason);
+    ScreenReaderLog log;
+    gapBox(window, gap)->setFocus(Qt::TabFocusReason);
+    const QStringList focus = log.take(QStringLiteral("focus"));
+    QVERIFY2(focus.size() == 1 && focus.first().contains(QStringLiteral("| Gap %1: %2: ").arg(gap).arg(person)),
+             qPrintable(focus.join(u'\n')));
+}
+
+void SpokenTest::startWithTheFocusInPlaceSaysTheFirstItem_data()
+{
+    QTest::addColumn<Exercise>("exercise");
+    QTest::newRow("2") << Exercise::Ex2;
+    QTest::newRow("5") << Exercise::Ex5;
+    QTest::newRow("6") << Exercise::Ex6;
+    QTest::newRow("3b after Char") << Exercise::Ex3b;
+}
+
+void SpokenTest::startWithTheFocusInPlaceSaysTheFirstItem()
+{
+    QFETCH(Exercise, exercise);
+    TestProgram lumex;
+    ExerciseWindow* window = lumex.openFromChooser(exercise);
+    QVERIFY(window && QTest::qWaitForWindowActive(window));
+    auto* gaps = qobject_cast<GapTextWindow*>(window);
+    if (!gaps) {
+        // The legend puts the focus into the suffix box; Start leaves it there.
+        pressAltKey(window, Qt::Key_C);
+    }
+    QWidget* focus = QApplication::focusWidget();
+    QVERIFY(qobject_cast<QLineEdit*>(focus));
+    ScreenReaderLog log;
+    pressAltKey(window, Qt::Key_S);
+    QCOMPARE(QApplication::focusWidget(), focus);
+    QString first;
+    if (gaps) {
+        first = QStringLiteral("Gap 0: ") + focus->accessibleDescription();
+    } else {
+        first = QStringLiteral("First word: %1.")
+                    .arg(wordOnShow(qobject_cast<WordDrillWindow*>(window), 3, QStringLiteral("-ról/-ről")));
+    }
+    // Heard either as the focus coming back to the box or as a notice; the first item either way.
+    const QStringList heard = outcomes(log.take(), QStringLiteral("focus |notice "));
+    QVERIFY2(!heard.isEmpty() && heard.last().endsWith(first), qPrintable(heard.join(u'\n') + u'\n' + first));
+}
+
+void SpokenTest::variantSwitchSaysTheHeading_data()
+{
+    QTest::addColumn<Exercise>("from");
+    QTest::addColumn<Qt::Key>("key");
+    QTest::addColumn<QString>("exercise");
+    // The place suffixes the lesson's page gives 3a, after its heading.
+    QTest::addColumn<QString>("hint");
+    QTest::newRow("3a by Alt+A from 1a") << Exercise::Ex1a << Qt::Key_A << QStringLiteral("3a")
+                                         << QStringLiteral(" -ból/-ből");
+    QTest::newRow("1a by its button from 3b") << Exercise::Ex3b << Qt::Key_unknown
+                                              << QStringLiteral("1a") << QString();
+}
+
+void SpokenTest::variantSwitchSaysTheHeading()
+{
+    QFETCH(Exercise, from);
+    QFETCH(Qt::Key, key);
+    QFETCH(QString, exercise);
+    QFETCH(QString, hint);
+    TestProgram lumex;
+    WordDrillWindow* window = lumex.openWordDrill(from);
+    QVERIFY(window && QTest::qWaitForWindowActive(window));
+    ScreenReaderLog log;
+    if (key == Qt::Key_unknown)
+        click(window, "Command10");
+    else
+        pressAltKey(window, key);
+    QCOMPARE(log.take(QStringLiteral("notice")), QStringList{QStringLiteral("notice ") + headingOf(exercise) + hint});
+}
+
+void SpokenTest::verdictComesBeforeTheNextSentenceAfterAWarning()
+{
+    TestProgram lumex;
+    SentenceDrillWindow* window = lumex.openSentenceDrill();
+    QVERIFY(window && QTest::qWaitForWindowActive(window));
+    click(window, "Command1");
+    ScreenReaderLog log;
+    // Each warning is a modal box: the window is inactive while it is up, and the window manager
+    // hands the activation back only after it has gone.
+    QWidget box;
+    lumex.feedback.whileShown = [&](const RecordingFeedback::Event& event) {
+        log.note(QStringLiteral("message ") + event.text);
+        box.show();
+        box.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&box));
+        box.hide();
+    };
+    const QString key = keyOnScreen(window);
+    // The commonest slip: a small first letter and no full stop.
+    QString typed = key.first(key.size() - 1);
+    typed[0] = typed.at(0).toLower();
+    typeSentence(window, typed);
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    QTRY_VERIFY(window->findChild<QLineEdit*>(QStringLiteral("Text2"))->hasFocus());
+    QTest::qWait(50);
+    const QString next = widget<QLabel>(window, "Label3")->text();
+    QVERIFY(!next.isEmpty());
+    const QStringList heard = log.take();
+    const QString verdict = QStringLiteral("notice Right: %1 Next sentence: %2").arg(key, next);
+    const qsizetype at = heard.indexOf(verdict);
+    QVERIFY2(at >= 0, qPrintable(heard.join(u'\n')));
+    // Nothing before the verdict tells the next sentence; the answer is heard once, in it.
+    for (qsizetype line = 0; line < heard.size(); ++line) {
+        QVERIFY2(line == at || !heard.at(line).contains(key), qPrintable(heard.join(u'\n')));
+        QVERIFY2(line >= at || !heard.at(line).contains(next), qPrintable(heard.join(u'\n')));
+    }
+}
+
+void SpokenTest::marksAreSpokenInWords()
+{
+    TestProgram lumex;
+    WordDrillWindow* window = lumex.openWordDrill(Exercise::Ex1a);
+    QVERIFY(window && QTest::qWaitForWindowActive(window));
+    click(window, "Command1");
+    auto* mark = widget<QLabel>(window, "Label1");
+    for (int answers = 0; mark->text().isEmpty() && answers < 60; ++answers)
+        typeAnswer(window, answerOnScreen(window));
+    QVERIFY2(!mark->text().isEmpty(), "no marked word came up");
+    const QString spoken = markInWords(QStringLiteral("1a"), mark->text());
+    QVERIFY(!spoken.isEmpty());
+    QCOMPARE(widget<QLineEdit>(window, "Text2")->accessibleDescription(), wordOnShow(window, 0));
+    QVERIFY(wordOnShow(window, 0).endsWith(QStringLiteral(", ") + spoken));
+    QCOMPARE(QAccessible::queryAccessibleInterface(mark)->text(QAccessible::Name), spoken);
+}
+
+void SpokenTest::charSpeaksTheLegend()
+{
+    TestProgram lumex;
+    ExerciseWindow* window = lumex.openFromChooser(Exercise::Ex5);
+    QVERIFY(window && QTest::qWaitForWindowActive(window));
+    ScreenReaderLog log;
+    pressAltKey(window, Qt::Key_C);
+    const QStringList heard = log.take(QStringLiteral("notice"));
+    QCOMPARE(heard.size(), 1);
+    for (const QStringList& row : readTableFile(QFINDTESTDATA("spoken_legend.tsv"), 2))
+        QVERIFY2(heard.first().contains(row.at(0) + QStringLiteral(": ") + row.at(1)), qPrintable(heard.first()));
+    // Tab back to Char reads it again.
+    QCOMPARE(QStringLiteral("notice ") + widget<QPushButton>(window, "Command10")->accessibleDescription(),
+             heard.first());
+}
+
+void SpokenTest::historyAndPlusAreHeardWithTheirControls()
+{
+    TestProgram lumex;
+    SentenceDrillWindow* window = lumex.openSentenceDrill();
+    QVERIFY(window && QTest::qWaitForWindowActive(window));
+    ScreenReaderLog log;
+    widget<QPushButton>(window, "Command9")->setFocus(Qt::TabFocusReason);
+    QVERIFY2(log.take(QStringLiteral("focus")).join(u'\n').contains(
+                 widget<QLabel>(window, "Label5")->text().simplified()),
+             "Plus without its text");
+    click(window, "Command1");
+    const QString key = keyOnScreen(window);
+    typeSentence(window, key);
+    log.take();
+    widget<QWidget>(window, "Text3")->setFocus(Qt::TabFocusReason);
+    const QStringList focus = log.take(QStringLiteral("focus"));
+    QVERIFY2(focus.size() == 1 && focus.first().contains(QStringLiteral("History: ") + key),
+             qPrintable(focus.join(u'\n')));
+}
+
+void SpokenTest::minimisedWindowKeepsItsName()
+{
+    TestProgram lumex;
+    ExerciseWindow* window = lumex.openFromChooser(Exercise::Ex2);
+    QVERIFY(window && QTest::qWaitForWindowActive(window));
+    window->showMinimized();
+    QTRY_VERIFY(window->isMinimized());
+    QCOMPARE(QAccessible::queryAccessibleInterface(window)->text(QAccessible::Name), window->windowTitle());
 }
 
 QTEST_MAIN(SpokenTest)

@@ -101,3 +101,18 @@ QString ItemMark(int variant, int index)
     }
     return {};
 }
+
+QString SpokenMark(int variant, const QString& mark)
+{
+    // 1a: kanál gives kanalak; könyv gives könyvek, sofőr sofőrök; fotel fotelok or fotelek.
+    // 1b: hosszú gives hosszúak; nagy gives nagyok.
+    if (mark == u"!!")
+        return variant == 0 ? QStringLiteral("stem changes")
+                            : QStringLiteral("unexpected linking vowel");
+    if (mark == u"!")
+        return variant == 0 ? QStringLiteral("unexpected linking vowel")
+                            : QStringLiteral("linking vowel after the final vowel");
+    if (mark == u"?")
+        return QStringLiteral("two plurals");
+    return {};
+}

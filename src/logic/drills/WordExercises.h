@@ -30,5 +30,9 @@ QString PlaceSuffixHint(int variant);
 // "!!" for a stem that changes, "!" for an irregular suffix, "?" for two accepted plurals.
 QString ItemMark(int variant, int index);
 
+// A mark in words, as the lesson uses it: a screen reader at its default level reads no
+// punctuation. Empty for no mark.
+QString SpokenMark(int variant, const QString& mark);
+
 // The 1a item with two accepted plurals: fotel.
 inline constexpr int TwoPluralsIndex = 134;

@@ -47,3 +47,12 @@ QString SentenceAround(const QString& text, qsizetype position)
     }
     return text.mid(start, end - start).trimmed();
 }
+
+qsizetype SentenceIndexAt(const QString& text, qsizetype position)
+{
+    position = qBound(qsizetype(0), position, text.size());
+    qsizetype ended = 0;
+    for (qsizetype index = 0; index < position; ++index)
+        ended += endsSentence(text, index);
+    return ended;
+}

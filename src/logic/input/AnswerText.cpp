@@ -10,3 +10,28 @@ QString TrimSpaces(const QString& text)
         --last;
     return text.mid(first, last - first);
 }
+
+namespace {
+
+QString oneLineComposed(const QString& text)
+{
+    QString line = text;
+    line.replace(QLatin1StringView("\r\n"), QLatin1StringView(" "));
+    for (QChar& character : line) {
+        if (character == u'\n' || character == u'\r' || character == u'\t')
+            character = u' ';
+    }
+    return line.normalized(QString::NormalizationForm_C);
+}
+
+} // namespace
+
+QString EnteredAnswerText(const QString& text, int* position)
+{
+    if (position)
+        *position = int(oneLineComposed(text.left(*position)).size());
+    const QString entered = oneLineComposed(text);
+    if (position)
+        *position = qMin(*position, int(entered.size()));
+    return entered;
+}

@@ -32,3 +32,10 @@ QString KeyLegendText(bool leadingSpace)
                                           "ő ( [ );  ú ( ] );  ü ( - );  ű ( \\ )");
     return leadingSpace ? QLatin1Char(' ') + legend : legend;
 }
+
+QString SpokenKeyLegend()
+{
+    return QStringLiteral("á: apostrophe; é: semicolon; í: grave accent; ó: equals; ö: zero; "
+                          "ő: left bracket; ú: right bracket; ü: minus; ű: backslash. With "
+                          "Shift, the capitals.");
+}

@@ -10,3 +10,7 @@ void MapHungarianKey(QChar& typed);
 
 // The key legend: the nine lower-case letters with the key that types each.
 QString KeyLegendText(bool leadingSpace);
+
+// The key legend as a screen reader speaks it, the keys in words: Orca's default level reads no
+// punctuation, and most of the keys are punctuation.
+QString SpokenKeyLegend();

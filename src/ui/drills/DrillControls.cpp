@@ -15,17 +15,34 @@ void DrillControls::render(const DrillRun& run) const
     // Once the extended set is chosen, Plus and its explanation are gone until the window closes
     // or a variant button chooses another exercise.
     plus->setVisible(!run.extendedSet());
+    plus->setAccessibleDescription(plusExplanation->text().simplified());
     plusExplanation->setVisible(!run.extendedSet());
     plus->setEnabled(!running);
 }
 
+namespace {
+
+// A sentence that ends in its own mark gets no second stop ("Ők angol fiúk.", "vagytok?").
+QString closed(const QString& text)
+{
+    const bool stopped = !text.isEmpty() && QStringView(u".?!").contains(text.back());
+    return stopped ? text : text + u'.';
+}
+
+} // namespace
+
 QString spokenRightAnswer(const DrillRun& run, const QString& itemKind, const QString& nextItem)
 {
     // The history marks a right answer after a wrong one with "*": the item comes again.
-    QString spoken = run.lastEntryRetried() ? QStringLiteral("Right after a wrong answer: %1.")
-                                            : QStringLiteral("Right: %1.");
-    spoken = spoken.arg(run.lastEntry());
+    QString spoken = run.lastEntryRetried() ? QStringLiteral("Right after a wrong answer: %1")
+                                            : QStringLiteral("Right: %1");
+    spoken = closed(spoken.arg(run.lastEntry()));
     if (run.phase() == DrillRun::Phase::Running)
-        spoken += QStringLiteral(" Next %1: %2.").arg(itemKind, nextItem);
+        spoken += QStringLiteral(" Next %1: %2").arg(itemKind, closed(nextItem));
     return spoken;
+}
+
+QString spokenFirstItem(const QString& itemKind, const QString& item)
+{
+    return QStringLiteral("First %1: %2").arg(itemKind, closed(item));
 }

@@ -21,3 +21,5 @@ struct DrillControls {
 // shows it: the new history entry, then the next item, named by `itemKind` ("word"), unless
 // the set is done.
 QString spokenRightAnswer(const DrillRun& run, const QString& itemKind, const QString& nextItem);
+// What Start tells a learner whose focus already stands in the answer box: the first item.
+QString spokenFirstItem(const QString& itemKind, const QString& item);

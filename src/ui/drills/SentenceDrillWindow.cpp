@@ -165,7 +165,7 @@ void SentenceDrillWindow::start()
     // From the first Start on the legend can be called up.
     charButton()->show();
     // What the learner has typed stays: a sentence may be typed before Start.
-    answerBox_->setFocus();
+    focusHeard(answerBox_, spokenFirstItem(QStringLiteral("sentence"), drill_.shownText()));
 }
 
 void SentenceDrillWindow::checkAnswer()
@@ -173,11 +173,13 @@ void SentenceDrillWindow::checkAnswer()
     const SentenceDrill::Judgment judgment =
         drill_.CheckAnswer(answerBox_->text(), context().random);
     showWarnings(judgment.warnings);
-    answerBox_->showText(judgment.tidied);
     if (judgment.outcome == SentenceDrill::Outcome::Wrong) {
+        answerBox_->showText(judgment.tidied);
         rejectAnswer();
         return;
     }
+    // A right answer goes straight to the history: the tidied sentence is heard once, in the
+    // verdict.
     showHistory(history_, drill_.history());
     answerBox_->showText({});
     answerBox_->setFocus();
@@ -191,6 +193,14 @@ void SentenceDrillWindow::checkAnswer()
         return;
     }
     renderControls();
+    // Back from a warning, the box would tell the next sentence before the verdict does.
+    if (!judgment.warnings.isEmpty() && !isActiveWindow())
+        answerBox_->setAccessibleDescription({});
+}
+
+void SentenceDrillWindow::heldNoticeSaid()
+{
+    answerBox_->setAccessibleDescription(drill_.shownText());
 }
 
 void SentenceDrillWindow::showWarnings(const QList<TidyWarning>& warnings)

@@ -22,6 +22,7 @@ protected:
     QPushButton* defaultButton() const override;
     void openOwnSteps() override;
     void legendToggled(bool shown) override;
+    void heldNoticeSaid() override;
 
 private:
     void chooseExtendedSet();

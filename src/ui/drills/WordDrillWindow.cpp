@@ -4,6 +4,7 @@
 #include "ui/design/DesignCheck.h"
 #include "ui/desktop/HandlerGuard.h"
 #include "logic/lesson/HelpTexts.h"
+#include "logic/drills/WordExercises.h"
 #include "logic/lesson/ProgramValues.h"
 #include "ui/widgets/AnswerBox.h"
 
@@ -166,6 +167,14 @@ void WordDrillWindow::showVariant(int variant, const QString& heading)
     nameAreaAfter(heading_);
 }
 
+QString WordDrillWindow::spokenVariant() const
+{
+    QString spoken = heading_->text().simplified();
+    if (placeSuffixHint_->isVisibleTo(this))
+        spoken += u' ' + placeSuffixHint_->text();
+    return spoken;
+}
+
 void WordDrillWindow::switchVariant(int variant)
 {
     context().values.ExerciseVariant = variant;
@@ -176,6 +185,8 @@ void WordDrillWindow::switchVariant(int variant)
     suffixBox_->showText({});
     showHistory(history_, drill_.history());
     controls_.render(drill_);
+    // The focus stays on the variant's button: only the notice tells what the window now asks.
+    say(spokenVariant());
 }
 
 void WordDrillWindow::chooseExtendedSet()
@@ -196,7 +207,7 @@ void WordDrillWindow::start()
     // What the learner typed into the suffix box before Start stays and is judged.
     showItem();
     controls_.render(drill_);
-    suffixBox_->setFocus();
+    focusHeard(suffixBox_, spokenFirstItem(QStringLiteral("word"), spokenItem(drill_.shownText())));
 }
 
 void WordDrillWindow::checkAnswer()
@@ -233,6 +244,7 @@ void WordDrillWindow::showItem()
     const QString word = drill_.shownText();
     wordBox_->showText(word);
     mark_->setText(drill_.mark());
+    mark_->setAccessibleName(SpokenMark(drill_.exerciseVariant(), drill_.mark()));
     // A learner who cannot see the screen hears the word the suffix belongs to, and in the
     // word box, which holds the word, what stands beside it.
     wordBox_->setAccessibleDescription(spokenItem({}));
@@ -241,10 +253,14 @@ void WordDrillWindow::showItem()
 
 QString WordDrillWindow::spokenItem(const QString& word) const
 {
-    // The mark and the place suffixes stand beside the word, as the learner sees them.
-    QStringList item{drill_.mark(), word};
+    // The place suffixes stand beside the word, as the learner sees them; the mark in words.
+    QStringList item{word};
     if (placeSuffixHint_->isVisibleTo(this))
         item.append(placeSuffixHint_->text());
+    const QString mark = SpokenMark(drill_.exerciseVariant(), drill_.mark());
     item.removeAll(QString());
-    return item.join(u' ');
+    QString spoken = item.join(u' ');
+    if (!mark.isEmpty())
+        spoken += (spoken.isEmpty() ? QString() : QStringLiteral(", ")) + mark;
+    return spoken;
 }

@@ -34,8 +34,10 @@ private:
 
     void showVariant(int variant, const QString& heading);
     void showItem();
-    // The word with its mark before it and the place suffixes after it.
+    // The word with the place suffixes after it, then its mark in words.
     QString spokenItem(const QString& word) const;
+    // The heading, and the place suffixes where the exercise shows them.
+    QString spokenVariant() const;
 
     WordDrill drill_;
     DrillControls controls_;

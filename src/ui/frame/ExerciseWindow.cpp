@@ -13,6 +13,7 @@
 #include "ui/widgets/SpokenNotice.h"
 
 #include <QKeyEvent>
+#include <QMetaObject>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPlainTextEdit>
@@ -110,6 +111,7 @@ void ExerciseWindow::buildFrameControls(ExerciseWindowId window, const FrameDesi
     legend.look |= design::Centred | design::Bordered | design::Hidden;
     legend_ = design::label(client_, legend);
     legend_->setText(KeyLegendText(frame.legendLeadingSpace));
+    legend_->setAccessibleName(SpokenKeyLegend());
 }
 
 void ExerciseWindow::buildMenus()
@@ -153,7 +155,33 @@ void ExerciseWindow::nameAreaAfter(const QLabel* heading)
 
 void ExerciseWindow::say(const QString& text)
 {
+    if (!isActiveWindow()) {
+        heldNotice_ = heldNotice_.isEmpty() ? text : heldNotice_ + u' ' + text;
+        return;
+    }
     notice_->say(text);
+}
+
+void ExerciseWindow::focusHeard(QWidget* control, const QString& spoken)
+{
+    if (control->hasFocus())
+        say(spoken);
+    else
+        control->setFocus(Qt::OtherFocusReason);
+}
+
+void ExerciseWindow::changeEvent(QEvent* event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() != QEvent::ActivationChange || !isActiveWindow() || heldNotice_.isEmpty())
+        return;
+    // The focus comes back after the activation; the notice follows it.
+    QMetaObject::invokeMethod(this, [this] {
+        if (!isActiveWindow())
+            return;
+        notice_->say(std::exchange(heldNotice_, {}));
+        heldNoticeSaid();
+    }, Qt::QueuedConnection);
 }
 
 void ExerciseWindow::open()
@@ -171,6 +199,8 @@ void ExerciseWindow::applyCaption()
     values.InitMessages();
     values.Title += captionSuffix();
     setWindowTitle(values.Title);
+    // A screen reader names a minimised window by its icon text.
+    setWindowIconText(values.Title);
 }
 
 void ExerciseWindow::rejectAnswer()
@@ -199,6 +229,8 @@ void ExerciseWindow::showHistory(QPlainTextEdit* history, const QString& text)
     if (history->toPlainText() == text)
         return;
     history->setPlainText(text);
+    // A screen reader gives a read-only box only its name on focus; the entries come with it.
+    history->setAccessibleDescription(text.simplified());
     history->moveCursor(QTextCursor::End);
     history->ensureCursorVisible();
 }
@@ -222,6 +254,10 @@ void ExerciseWindow::toggleLegend()
 {
     const bool show = legend_->isHidden();
     legend_->setVisible(show);
+    // The keys in words, with the button and at once: the legend itself takes no focus.
+    charButton_->setAccessibleDescription(show ? SpokenKeyLegend() : QString());
+    if (show)
+        say(SpokenKeyLegend());
     // The access key leaves the focus where a click leaves it: on the button.
     charButton_->setFocus(Qt::OtherFocusReason);
     legendToggled(show);

@@ -81,7 +81,12 @@ protected:
     // the focus. Called again after the heading's text has changed.
     void nameAreaAfter(const QLabel* heading);
     // Spoken to a learner who cannot see the screen, after what the screen reader is saying.
+    // Said while a message box has the window inactive, it waits until the window is back and
+    // the screen reader has read the focus there, so the verdict never follows what comes next.
     void say(const QString& text);
+    // Gives `control` the focus. A screen reader says nothing when the focus is already there
+    // (Start with the focus in the box it puts it in), so it is told `spoken` instead.
+    void focusHeard(QWidget* control, const QString& spoken);
 
     // What every exercise says. A wrong answer: a beep and MsgWrong; the focus stays where it was.
     void rejectAnswer();
@@ -94,11 +99,14 @@ protected:
     virtual QPushButton* defaultButton() const = 0;
     // The window's own opening steps, after the frame's.
     virtual void openOwnSteps() {}
+    // After a notice held while the window was inactive has been said.
+    virtual void heldNoticeSaid() {}
     // After "&Char" has shown or hidden the legend, with the focus on the button as a click
     // leaves it; a window may move the focus on.
     virtual void legendToggled(bool shown);
 
     void keyPressEvent(QKeyEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void buildFrameControls(ExerciseWindowId window, const FrameDesign& frame);
@@ -115,5 +123,6 @@ private:
     QPushButton* charButton_ = nullptr;
     QLabel* legend_ = nullptr;
     SpokenNotice* notice_ = nullptr;
+    QString heldNotice_;
     QAction* onTopAction_ = nullptr;
 };

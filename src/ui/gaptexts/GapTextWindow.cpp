@@ -133,7 +133,10 @@ void GapTextWindow::start()
         rewriteCompanion();
     renderText();
     renderControls();
-    focusGap(result.focusGap);
+    if (result.focusGap >= 0 && result.focusGap < gapCount()) {
+        AnswerBox* box = gapBox(result.focusGap);
+        focusHeard(box, box->accessibleName() + QStringLiteral(": ") + box->accessibleDescription());
+    }
 }
 
 void GapTextWindow::next()
@@ -149,8 +152,10 @@ void GapTextWindow::next()
         return;
     case GapText::Verdict::Right:
         renderText();
-        // Heard before the gap that takes the focus, as a learner sees the gap solved first.
-        say(spokenRightAnswer(gap));
+        // Heard before the gap that takes the focus, as a learner sees the gap solved first; the
+        // next gap of the same sentence reads the sentence itself.
+        say(sameSentence(gap, judgement.focusGap) ? QStringLiteral("Right.")
+                                                  : spokenRightAnswer(gap));
         focusGap(judgement.focusGap);
         return;
     case GapText::Verdict::Accomplished:
@@ -207,8 +212,12 @@ void GapTextWindow::renderGap(int gap)
 
 void GapTextWindow::describeGaps()
 {
-    for (int gap = 0; gap < gapCount(); ++gap)
-        gapBox(gap)->setAccessibleDescription(spokenSentence(gap));
+    for (int gap = 0; gap < gapCount(); ++gap) {
+        const QString speaker = speakerOf(gap);
+        const QString sentence = spokenSentence(gap);
+        gapBox(gap)->setAccessibleDescription(speaker.isEmpty() ? sentence
+                                                                : speaker + QStringLiteral(": ") + sentence);
+    }
     // Words that belong to a gap's answer are heard with the sentence of that gap.
     for (const auto& [box, gap] : std::as_const(answerBoxesBeforeGaps_))
         box->setAccessibleDescription(spokenSentence(gap));
@@ -236,15 +245,16 @@ QList<QWidget*> GapTextWindow::textPieces() const
     return pieces;
 }
 
-// The sentence the gap stands in, as a learner who cannot see the screen hears it: the gap as
-// what it holds followed by "gap", solved gaps as their answers. Another open gap that takes a
-// word is a "blank", whatever draft it holds; another open ending is left out. A gap aligned to
-// the left holds the end of the word before it and follows it without a space, the open gap with
-// a hyphen; a centred gap holds a word of its own.
-QString GapTextWindow::spokenSentence(int gap) const
+// The text as a learner who cannot see the screen hears it around the gap: the gap as what it
+// holds followed by "gap", solved gaps as their answers. Another open gap that takes a word is a
+// "blank", whatever draft it holds; another open ending is left out. A gap aligned to the left
+// holds the end of the word before it and follows it without a space, the open gap with a
+// hyphen; a centred gap holds a word of its own. Beside the text, where each gap stands in it.
+GapTextWindow::SpokenText GapTextWindow::spokenText(int gap) const
 {
-    QString text;
-    qsizetype gapAt = 0;
+    SpokenText spoken;
+    spoken.gapAt.fill(0, gapCount());
+    QString& text = spoken.text;
     for (const QWidget* piece : textPieces()) {
         const int other = gapIndexOf(piece);
         QString words;
@@ -271,11 +281,26 @@ QString GapTextWindow::spokenSentence(int gap) const
             attached = attached || words.front().isPunct();
             text += attached ? words : QLatin1Char(' ') + words;
         }
-        // A solved gap may have been left empty: the sentence is then the one of the word before.
-        if (other == gap)
-            gapAt = qMax(text.size() - 1, 0);
+        // A gap left empty stands in the sentence of the word before it.
+        if (other >= 0)
+            spoken.gapAt[other] = qMax(text.size() - 1, 0);
     }
-    return SentenceAround(text, gapAt);
+    return spoken;
+}
+
+QString GapTextWindow::spokenSentence(int gap) const
+{
+    const SpokenText spoken = spokenText(gap);
+    return SentenceAround(spoken.text, spoken.gapAt.at(gap));
+}
+
+bool GapTextWindow::sameSentence(int gap, int other) const
+{
+    if (other < 0 || other >= gapCount() || other == gap)
+        return false;
+    const SpokenText spoken = spokenText(gap);
+    return SentenceIndexAt(spoken.text, spoken.gapAt.at(gap))
+           == SentenceIndexAt(spoken.text, spoken.gapAt.at(other));
 }
 
 // A right answer is heard as the sentence it completes.

@@ -52,6 +52,8 @@ protected:
     // The box beside a gap whose words belong to its answer, where the window has one.
     virtual QString companionText() const { return {}; }
     virtual void rewriteCompanion() {}
+    // Who speaks the sentence of a gap, where the text says so beside it ("Én", "Te").
+    virtual QString speakerOf(int) const { return {}; }
     // Renders what only this window shows, after the gaps.
     virtual void renderOwn() {}
     // Tells assistive technology what each gap answers: the sentence it stands in.
@@ -69,7 +71,13 @@ private:
     void renderControls();
     void focusGap(int gap);
     QList<QWidget*> textPieces() const;
+    struct SpokenText {
+        QString text;
+        QList<qsizetype> gapAt;
+    };
+    SpokenText spokenText(int gap) const;
     QString spokenSentence(int gap) const;
+    bool sameSentence(int gap, int other) const;
     QString spokenRightAnswer(int gap) const;
     // The index of a gap box, or -1 for any other control.
     int gapIndexOf(const QObject* control) const;

@@ -127,6 +127,9 @@ inline constexpr design::Row Gyak5Rows[] = {
 };
 
 
+// The labels that say who speaks the paragraph under them.
+inline constexpr const char* Gyak5Persons[] = {"Label5", "Label6"};
+
 inline constexpr design::PartKind Gyak5Parts[] = {
     {Start, design::Kind::Button}, {Heading, design::Kind::Label}, {Next, design::Kind::Button}, {Solution, design::Kind::Button}};
 static_assert(design::coversOnce(Gyak5Rows, SuffixGapText::GapCount, Gyak5Parts));

@@ -3,6 +3,8 @@
 #include "ui/gaptexts/Gyak5Design.h"
 #include "logic/lesson/HelpTexts.h"
 
+#include <QLabel>
+
 namespace {
 
 GapTextDesign gyak5Design()
@@ -29,4 +31,17 @@ SuffixGapTextWindow::SuffixGapTextWindow(const WindowContext& context)
 const gapdesign::GapLook& SuffixGapTextWindow::lookOf(int) const
 {
     return gapdesign::Gyak5GapLook;
+}
+
+// The person over a paragraph ("Én" over the account, "Te" over the questions) stands on a row
+// of its own: the paragraph of a gap is the one under the nearest person above it.
+QString SuffixGapTextWindow::speakerOf(int gap) const
+{
+    const QLabel* speaker = nullptr;
+    for (const char* name : gapdesign::Gyak5Persons) {
+        const auto* person = client()->findChild<QLabel*>(QLatin1StringView(name));
+        if (person && person->y() <= gapBox(gap)->y() && (!speaker || person->y() > speaker->y()))
+            speaker = person;
+    }
+    return speaker ? speaker->text() : QString();
 }

@@ -14,6 +14,7 @@ public:
 
 protected:
     const gapdesign::GapLook& lookOf(int gap) const override;
+    QString speakerOf(int gap) const override;
 
 private:
     SuffixGapText text_;

@@ -34,6 +34,8 @@ AboutWindow::AboutWindow(const WindowContext& context)
     // No title-bar buttons: the window closes by "&OK" or by the end of the splash.
     design::setUpWindow(this, "sobre", Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setWindowTitle(QStringLiteral("  About Lumex!"));
+    // A screen reader names a minimised window by its icon text.
+    setWindowIconText(windowTitle());
     const QColor lightGrey(0xC0, 0xC0, 0xC0);
     useClassicLook(this);
     design::setBackground(this, lightGrey);
@@ -70,6 +72,8 @@ AboutWindow::AboutWindow(const WindowContext& context)
         new Clickable<SvgPicture>(QStringLiteral("Image2"), pictures::SmallNotebook, frame);
     notebook->setGeometry(design::rect(4680, 2640, 360, 360));
     notebook->setAccessibleName(QStringLiteral("More information"));
+    // Reached by Tab like the button beside it, for a learner without a mouse.
+    notebook->setFocusPolicy(Qt::StrongFocus);
     notebook->onClick([this] { guarded([this] { showInformation(); }); });
 
     okButton_ = design::button(this, {.name = "Command1", .caption = "&OK", .left = 360,

@@ -11,6 +11,8 @@ BackgroundWindow::BackgroundWindow()
 {
     design::setUpWindow(this, "hatter", Qt::Window);
     setWindowTitle(QStringLiteral("   L U M E X  !"));
+    // A screen reader names a minimised window by its icon text.
+    setWindowIconText(windowTitle());
     useClassicLook(this);
     design::setBackground(this, QColor(0xE0, 0xE0, 0xE0));
 }

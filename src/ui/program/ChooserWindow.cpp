@@ -117,6 +117,8 @@ void ChooserWindow::open()
     setStaysOnTop(this, true);
     context_.values.InitMessages();
     setWindowTitle(context_.values.Title);
+    // A screen reader names a minimised window by its icon text.
+    setWindowIconText(windowTitle());
     bringForward(this);
     endButton_->setFocus();
 }

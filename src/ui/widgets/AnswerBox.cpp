@@ -1,13 +1,35 @@
 #include "ui/widgets/AnswerBox.h"
 
+#include "logic/input/AnswerText.h"
 #include "logic/input/HungarianKeys.h"
 
 #include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QValidator>
+
+namespace {
+
+// Whatever enters the box, typed, composed or pasted, ends as the text the learner sees: the
+// line edit hands every change to its validator, which may rewrite it.
+class EnteredTextValidator : public QValidator {
+public:
+    using QValidator::QValidator;
+
+    State validate(QString& input, int& position) const override
+    {
+        input = EnteredAnswerText(input, &position);
+        return Acceptable;
+    }
+};
+
+} // namespace
 
 AnswerBox::AnswerBox(QWidget* parent)
     : TextBox(parent)
 {
+    setValidator(new EnteredTextValidator(this));
+    // A longer paste is cut, and no undo step keeps a huge one.
+    setMaxLength(MaxAnswerLength);
 }
 
 void AnswerBox::keyPressEvent(QKeyEvent* event)

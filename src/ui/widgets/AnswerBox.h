@@ -5,7 +5,9 @@
 #include <functional>
 
 // A one-line answer box. Every key press passes through MapHungarianKey before the box inserts
-// its character; text that arrives otherwise (pasted, or set by the program) is left as it is.
+// its character; text that arrives otherwise (pasted, or set by the program) is not mapped. All
+// of it is composed (NFC), line breaks and tabs become spaces, and the box holds at most
+// MaxAnswerLength characters.
 // Keys with Alt follow the rule of every text box: they never type.
 class AnswerBox : public TextBox {
     Q_OBJECT

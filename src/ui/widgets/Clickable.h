@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 
 #include <functional>
@@ -39,6 +40,19 @@ protected:
         // Last: the click may close the window that holds the control.
         if (clickedHere)
             click();
+    }
+
+    // Enter or Space press it when it takes the keyboard focus, as they press a button.
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        const int key = event->key();
+        if (!event->isAutoRepeat()
+            && (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space)) {
+            event->accept();
+            click();
+            return;
+        }
+        Control::keyPressEvent(event);
     }
 
 private:
