@@ -1,10 +1,12 @@
 #include "PictureSharpness.h"
 
+#include "ui/look/FocusRing.h"
 #include "ui/widgets/SvgPicture.h"
 
 #include <QAbstractButton>
 #include <QPainter>
 #include <QSvgRenderer>
+#include <QtMath>
 
 namespace {
 
@@ -44,17 +46,29 @@ bool pictureIsSharp(SvgPicture* picture)
 {
     QWidget* parent = picture->parentWidget();
     const QRect area = picture->geometry();
+    const bool focused = picture->hasFocus();
     picture->hide();
     QImage expected = grabbed(parent, area);
     picture->show();
-    const QImage shown = grabbed(parent, area);
+    // Hidden, the picture gave the focus away.
+    if (focused)
+        picture->setFocus();
+    QImage shown = grabbed(parent, area);
     {
         QPainter painter(&expected);
         painter.setRenderHint(QPainter::Antialiasing);
         QSvgRenderer(picture->picture()).render(&painter, QRectF(QPointF(0, 0), area.size()));
     }
-    return shown.size() == area.size() * picture->devicePixelRatioF()
-           && differingShare(shown, expected) < 0.02;
+    if (shown.size() != area.size() * picture->devicePixelRatioF())
+        return false;
+    // The focus ring stands over the picture's edge.
+    if (focused) {
+        const int ring = qCeil(FocusRingWidth * picture->devicePixelRatioF());
+        const QRect inside = shown.rect().adjusted(ring, ring, -ring, -ring);
+        shown = shown.copy(inside);
+        expected = expected.copy(inside);
+    }
+    return differingShare(shown, expected) < 0.02;
 }
 
 } // namespace
