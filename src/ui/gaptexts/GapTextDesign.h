@@ -12,14 +12,16 @@
 namespace gapdesign {
 
 // The controls a gap-text window works with besides its gaps: the buttons and the heading of
-// every gap text, then those of single windows (exercise 2's Text2, exercise 6's person list and the pieces of
-// its text that change with the person).
+// every gap text, then those of single windows (exercise 2's Text2, exercise 5's persons who
+// speak, exercise 6's person list and the pieces of its text that change with the person).
 enum Part {
     Start,
     Next,
     Solution,
     Heading,
     Companion,
+    FirstSpeaker,
+    SecondSpeaker,
     PersonList,
     Subject,
     Girl,

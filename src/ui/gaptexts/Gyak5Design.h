@@ -43,11 +43,12 @@ constexpr design::Row suffixGap(const char* name, int left, int top, int width)
     return gap(name, left, top, width, Left);
 }
 
-constexpr design::Row person(const char* name, const char* text, int left, int top)
+// Who speaks the paragraph under it.
+constexpr design::Row person(const char* name, const char* text, int left, int top, Part part)
 {
     return {.name = name, .caption = text, .left = left, .top = top, .width = 735, .height = 375,
             .font = {"MS Sans Serif", 13.5, true}, .foreground = 0x000000, .background = 0x80FF80,
-            .look = design::Centred | design::Bordered};
+            .look = design::Centred | design::Bordered, .part = part};
 }
 
 } // namespace gyak5
@@ -68,7 +69,7 @@ inline constexpr design::Row Gyak5Rows[] = {
     {.name = "Label2(0)", .caption = "5. Put in the right suffixes.", .left = 240, .top = 720,
      .width = 3735, .height = 375, .font = {"Arial", 12, true},
      .part = Heading},
-    gyak5::person("Label5", "Én", 5880, 720),
+    gyak5::person("Label5", "Én", 5880, 720, FirstSpeaker),
 
     gyak5::fragment("Label1(0)", "Külföldi mérnök", 360, 1200, 2295, gyak5::Centre),
     gyak5::verbGap("Text1(0)", 2640, 1200, 1095),
@@ -96,7 +97,7 @@ inline constexpr design::Row Gyak5Rows[] = {
     gyak5::suffixGap("Text1(8)", 5640, 2640, 495),
     gyak5::fragment("Label1(12)", ".", 6120, 2640, 255, gyak5::Left),
 
-    gyak5::person("Label6", "Te", 6720, 2880),
+    gyak5::person("Label6", "Te", 6720, 2880, SecondSpeaker),
 
     gyak5::fragment("Label1(13)", "Hol", 360, 3360, 735, gyak5::Centre),
     gyak5::verbGap("Text1(9)", 1080, 3360, 975),
@@ -127,11 +128,10 @@ inline constexpr design::Row Gyak5Rows[] = {
 };
 
 
-// The labels that say who speaks the paragraph under them.
-inline constexpr const char* Gyak5Persons[] = {"Label5", "Label6"};
 
 inline constexpr design::PartKind Gyak5Parts[] = {
-    {Start, design::Kind::Button}, {Heading, design::Kind::Label}, {Next, design::Kind::Button}, {Solution, design::Kind::Button}};
+    {Start, design::Kind::Button}, {Heading, design::Kind::Label}, {Next, design::Kind::Button}, {Solution, design::Kind::Button},
+    {FirstSpeaker, design::Kind::Label}, {SecondSpeaker, design::Kind::Label}};
 static_assert(design::coversOnce(Gyak5Rows, SuffixGapText::GapCount, Gyak5Parts));
 
 inline constexpr GapLook Gyak5GapLook = {0x000000, 0xFFC0C0, 0xFFFFFF, 0xFF0000,

@@ -38,9 +38,9 @@ const gapdesign::GapLook& SuffixGapTextWindow::lookOf(int) const
 QString SuffixGapTextWindow::speakerOf(int gap) const
 {
     const QLabel* speaker = nullptr;
-    for (const char* name : gapdesign::Gyak5Persons) {
-        const auto* person = client()->findChild<QLabel*>(QLatin1StringView(name));
-        if (person && person->y() <= gapBox(gap)->y() && (!speaker || person->y() > speaker->y()))
+    for (const gapdesign::Part part : {gapdesign::FirstSpeaker, gapdesign::SecondSpeaker}) {
+        const auto* person = built().part<QLabel>(part);
+        if (person->y() <= gapBox(gap)->y() && (!speaker || person->y() > speaker->y()))
             speaker = person;
     }
     return speaker ? speaker->text() : QString();
