@@ -119,8 +119,14 @@ void FocusRing::ringAroundTheFocusedControl()
     TestProgram lumex;
     QWidget* opened = openWindow(lumex, window);
     QVERIFY2(opened, qPrintable(window));
+    // Under a window manager, a window opened just before may take the focus back a moment later:
+    // the window must have held it for a while.
     opened->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(opened));
+    int polls = 0;
+    QVERIFY(QTest::qWaitFor([&] {
+        polls = opened->isActiveWindow() ? polls + 1 : 0;
+        return polls >= 10;
+    }, 10000));
     auto* target = widget(opened, control.toLatin1().constData());
 
     QVERIFY2(tabTo(target), "Tab does not reach the control");
@@ -129,6 +135,7 @@ void FocusRing::ringAroundTheFocusedControl()
     for (int press = 0; press < 80; ++press) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QWidget* now = QApplication::focusWidget();
+        QVERIFY2(now, "the window lost the focus");
         if (now != target && !now->geometry().intersects(target->geometry()))
             break;
     }
