@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds the release program and starts Lumex.
+# Installs what is missing, builds the release program (nothing else) and starts Lumex.
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -10,5 +10,5 @@ fi
 
 scripts/install-deps.sh
 cmake --preset release >/dev/null
-cmake --build --preset release
+cmake --build --preset release --target lumex
 exec build/release/src/lumex

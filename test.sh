@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds the test preset (AddressSanitizer and UndefinedBehaviorSanitizer)
 # and runs every test twice: on the offscreen platform, then on a real X server under xvfb-run with
-# the openbox window manager, as on a learner's desktop.
+# the openbox window manager, as on a learner's desktop. Then builds Lumex once more without X11 (as
+# on Wayland alone, Windows or macOS) and runs that build's tests on the offscreen platform.
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -14,3 +15,8 @@ scripts/run-tests.sh offscreen
 
 echo "== Tests on the xcb platform (Xvfb with openbox)"
 scripts/run-tests.sh xcb
+
+echo "== Tests of the build without X11, on the offscreen platform"
+cmake --preset nox11
+cmake --build --preset nox11
+LUMEX_PRESET=nox11 scripts/run-tests.sh offscreen

@@ -1,6 +1,6 @@
 // The floor of the start-up benchmark: a Qt Widgets program that shows one empty window.
 
-#include "ui/program/FirstShownReport.h"
+#include "FirstShownReport.h"
 
 #include <QApplication>
 #include <QWidget>

@@ -1,7 +1,7 @@
-#include "ui/program/CommandLine.h"
-#include "ui/program/FirstShownReport.h"
+#include "CommandLine.h"
+#include "FirstShownReport.h"
+#include "PlatformChoice.h"
 #include "ui/desktop/MessageBoxFeedback.h"
-#include "ui/program/PlatformChoice.h"
 #include "ui/program/Program.h"
 
 #include <QApplication>

@@ -137,11 +137,14 @@ void CommandLineTest::withoutADesktopLumexSaysSoInOneLine_data()
     QTest::newRow("nothing set") << Variables{}
                                  << QStringList{QStringLiteral("DISPLAY is not set"),
                                                 QStringLiteral("WAYLAND_DISPLAY is not set")};
-    // A display number no X server of this machine listens on.
+#if LUMEX_X11
+    // A display number no X server of this machine listens on. Built without X11, Lumex cannot ask
+    // it and Qt reports it.
     QTest::newRow("a dead X display")
         << Variables{{QStringLiteral("DISPLAY"), QStringLiteral(":987")}}
         << QStringList{QStringLiteral("DISPLAY=:987 does not answer"),
                        QStringLiteral("WAYLAND_DISPLAY is not set")};
+#endif
     QTest::newRow("a Wayland display with no compositor")
         << Variables{{QStringLiteral("WAYLAND_DISPLAY"), QStringLiteral("lumex-test-nobody")},
                      {QStringLiteral("XDG_RUNTIME_DIR"), QDir::tempPath()}}

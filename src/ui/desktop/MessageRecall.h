@@ -10,7 +10,8 @@ class QWidget;
 // window that takes no click and no key. So while it lives, a click, a key or the focus that
 // reaches any other window of the program brings the message back: restored, raised and focused.
 // The window system reports these to a blocked window only at its own level: on X11 they are read
-// there; other platforms keep a modal window in front themselves.
+// there (where the program is built with X11); other platforms keep a modal window in front
+// themselves.
 class MessageRecall : public QAbstractNativeEventFilter {
 public:
     explicit MessageRecall(QWidget* message);

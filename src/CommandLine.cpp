@@ -1,4 +1,4 @@
-#include "ui/program/CommandLine.h"
+#include "CommandLine.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>

@@ -1,4 +1,6 @@
-#include "ui/program/PlatformChoice.h"
+#include "PlatformChoice.h"
+
+#include "ui/desktop/X11.h"
 
 #include <QByteArray>
 #include <QString>
@@ -7,20 +9,12 @@
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
-#include <xcb/xcb.h>
 
 #include <cstdio>
 #include <cstring>
+#include <optional>
 
 namespace {
-
-bool xDisplayAnswers(const QByteArray& display)
-{
-    xcb_connection_t* connection = xcb_connect(display.constData(), nullptr);
-    const bool answers = xcb_connection_has_error(connection) == 0;
-    xcb_disconnect(connection);
-    return answers;
-}
 
 // The compositor's socket, where libwayland looks for it: WAYLAND_DISPLAY as a path, or as a name
 // in XDG_RUNTIME_DIR.
@@ -66,7 +60,13 @@ bool choosePlatform(bool platformNamed)
     const bool waylandAnswers = !wayland.isEmpty() && waylandDisplayAnswers(wayland);
     // Beside a Wayland display Qt tries X first and gives way when it cannot connect; alone, the X
     // display is asked first, so that a dead one is reported rather than ending in Qt's abort.
-    if (!x.isEmpty() && (waylandAnswers || xDisplayAnswers(x))) {
+    // Built without X11, the program cannot ask it and leaves the display to Qt.
+    const std::optional<bool> xAnswers = x.isEmpty() || waylandAnswers
+        ? std::optional<bool>(!x.isEmpty())
+        : x11::displayAnswers(x);
+    if (!xAnswers)
+        return true;
+    if (*xAnswers) {
         qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("xcb;wayland"));
         return true;
     }
