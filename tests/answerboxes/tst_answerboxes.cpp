@@ -1,4 +1,5 @@
 #include "GapKeyFile.h"
+#include "GapTextCases.h"
 #include "GapTextActions.h"
 #include "HelperChecks.h"
 #include "LearnerActions.h"
@@ -264,7 +265,7 @@ void AnswerBoxesTest::gapBoxesDescribeTheirSentence()
     QFETCH(int, neighbour);
     QFETCH(QString, sentence);
     TestProgram lumex;
-    const Exercise lesson = exercise == 2 ? Exercise::Ex2 : exercise == 5 ? Exercise::Ex5 : Exercise::Ex6;
+    const Exercise lesson = gapTextCase(exercise).exercise;
     auto* window = qobject_cast<GapTextWindow*>(lumex.openFromChooser(lesson));
     QVERIFY(window && QTest::qWaitForWindowActive(window));
     QCOMPARE(describedAs(gapBox(window, gap)), sentence);

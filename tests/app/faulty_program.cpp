@@ -29,22 +29,23 @@ void clickAThrowingButton(bool standard)
 // The design says a label; the window takes it as a button.
 void takeAPartAsTheWrongClass()
 {
-    constexpr design::Row rows[] = {
+    static constexpr design::Row rows[] = {
         {.kind = design::Kind::Label, .name = "Label1", .caption = "Start", .part = 0}};
+    static constexpr design::PartKind parts[] = {{0, design::Kind::Label}};
     QWidget window;
     window.setObjectName(QStringLiteral("faulty"));
-    const design::BuiltTable built(&window, rows, 0, 1);
+    const design::BuiltTable built(&window, {rows, 0, parts});
     built.part<QPushButton>(0);
 }
 
 void nameTwoControlsAlike()
 {
-    constexpr design::Row rows[] = {
+    static constexpr design::Row rows[] = {
         {.kind = design::Kind::Button, .name = "Command1", .caption = "&Start"},
         {.kind = design::Kind::Button, .name = "Command1", .caption = "&Next"}};
     QWidget window;
     window.setObjectName(QStringLiteral("faulty"));
-    const design::BuiltTable built(&window, rows, 0, 0);
+    const design::BuiltTable built(&window, {rows, 0, {}});
     design::reportRepeatedNames(&window);
 }
 

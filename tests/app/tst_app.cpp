@@ -684,10 +684,10 @@ void AppTest::noTextIsCutOff()
 {
     TestProgram lumex;
     lumex.program.start();
-    QCOMPARE(textsCutOff(lumex.program.about()), QStringList());
-    QCOMPARE(textsCutOff(lumex.startToChooser()), QStringList());
+    VERIFY_NO_TEXT_CUT_OFF(lumex.program.about());
+    VERIFY_NO_TEXT_CUT_OFF(lumex.startToChooser());
     lumex.program.showAbout();
-    QCOMPARE(textsCutOff(lumex.program.about()), QStringList());
+    VERIFY_NO_TEXT_CUT_OFF(lumex.program.about());
 
     for (const Exercise exercise : {Exercise::Ex1a, Exercise::Ex3a}) {
         WordDrillWindow* drill = lumex.openWordDrill(exercise);
@@ -695,26 +695,26 @@ void AppTest::noTextIsCutOff()
         if (exercise == Exercise::Ex1a) // the widest mark, "!!"
             QVERIFY(answerUntilShown(drill, QStringLiteral("kanál")));
         click(drill, "Command11");
-        QCOMPARE(textsCutOff(drill), QStringList());
+        VERIFY_NO_TEXT_CUT_OFF(drill);
         click(drill, "Command3");
     }
 
     // Every sentence of exercise 4 fits its strip, with the legend shown.
     SentenceDrillWindow* sentences = lumex.openSentenceDrill();
-    QCOMPARE(textsCutOff(sentences), QStringList());
+    VERIFY_NO_TEXT_CUT_OFF(sentences);
     click(sentences, "Command9");
     click(sentences, "Command1");
     click(sentences, "Command11");
     for (int answered = 0;
          answered < 21 && sentences->drill().phase() == SentenceDrill::Phase::Running; ++answered) {
-        QCOMPARE(textsCutOff(sentences), QStringList());
+        VERIFY_NO_TEXT_CUT_OFF(sentences);
         const QString key = keyOnScreen(sentences);
         QTest::keyClicks(widget<QLineEdit>(sentences, "Text2"), englishKeys(key));
         QCOMPARE(widget<QLineEdit>(sentences, "Text2")->text(), key);
         pressEnter(widget<QLineEdit>(sentences, "Text2"));
     }
     QCOMPARE(sentences->drill().phase(), SentenceDrill::Phase::Finished);
-    QCOMPARE(textsCutOff(sentences), QStringList());
+    VERIFY_NO_TEXT_CUT_OFF(sentences);
 }
 
 // Lumex keeps the pictures of its scroll bars; each must still show the bar as it is now.

@@ -61,18 +61,22 @@ bool boxFits(const QLineEdit* box)
 
 QStringList textsCutOff(QWidget* window)
 {
+    window->grab();
     QStringList cut;
+    const auto named = [](const QWidget* control, const QString& text) {
+        return control->objectName() + QStringLiteral(" \"") + text + u'"';
+    };
     for (const QLabel* label : window->findChildren<QLabel*>()) {
         if (!label->isHidden() && !label->text().isEmpty() && !labelFits(label))
-            cut << label->objectName();
+            cut << named(label, label->text());
     }
     for (const QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
         if (!button->isHidden() && !button->text().isEmpty() && !buttonFits(button))
-            cut << button->objectName();
+            cut << named(button, button->text());
     }
     for (const QLineEdit* box : window->findChildren<QLineEdit*>()) {
         if (!box->isHidden() && !box->text().isEmpty() && !boxFits(box))
-            cut << box->objectName();
+            cut << named(box, box->text());
     }
     for (QWidget* child : window->findChildren<QWidget*>()) {
         // Whatever a hidden popup holds (the items of a drop-down list) is not on the window.

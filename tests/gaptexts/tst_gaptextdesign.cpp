@@ -1,3 +1,4 @@
+#include "GapTextCases.h"
 #include "TableFile.h"
 #include "ui/gaptexts/Gyak2Design.h"
 #include "ui/gaptexts/Gyak5Design.h"
@@ -19,13 +20,19 @@ struct Design {
     int gapCount;
 };
 
+// The design of gap text `exercise`, with the number of gaps the lesson gives it.
 Design designOf(int exercise)
 {
-    if (exercise == 2)
-        return {gapdesign::Gyak2Rows, 16};
-    if (exercise == 5)
-        return {gapdesign::Gyak5Rows, 19};
-    return {gapdesign::Gyak6Rows, 10};
+    const int gapCount = gapTextCase(exercise).gapCount;
+    switch (exercise) {
+    case 2:
+        return {gapdesign::Gyak2Rows, gapCount};
+    case 5:
+        return {gapdesign::Gyak5Rows, gapCount};
+    case 6:
+        return {gapdesign::Gyak6Rows, gapCount};
+    }
+    qFatal("tst_gaptextdesign has no design of gap text %d: add it to designOf", exercise);
 }
 
 QString nameOf(const Row& item)
@@ -63,9 +70,8 @@ int gapIndex(const Row& item)
 void addWindowRows()
 {
     QTest::addColumn<int>("exercise");
-    QTest::newRow("gyak2") << 2;
-    QTest::newRow("gyak5") << 5;
-    QTest::newRow("gyak6") << 6;
+    for (const GapTextCase& each : gapTextCases())
+        QTest::newRow(each.windowName) << each.number;
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "GapKeyFile.h"
+#include "GapTextCases.h"
 #include "TableFile.h"
 #include "logic/lesson/ProgramValues.h"
 #include "logic/gaptexts/PersonGapText.h"
@@ -19,12 +20,15 @@ class AnyGapText {
 public:
     explicit AnyGapText(int exercise)
     {
-        if (exercise == 2)
+        const GapTextCase& known = gapTextCase(exercise);
+        if (known.number == 2)
             text_ = std::make_unique<PluralGapText>();
-        else if (exercise == 5)
+        else if (known.number == 5)
             text_ = std::make_unique<SuffixGapText>();
-        else
+        else if (known.number == 6)
             text_ = std::make_unique<PersonGapText>();
+        else
+            qFatal("tst_gaptexts has no logic class for gap text %d", exercise);
     }
 
     const GapText& gaps() const { return text_->gaps(); }
@@ -133,7 +137,7 @@ void GapTextsTest::everyGapTextIsSolvedByItsKeys()
     QFETCH(int, exercise);
     QFETCH(QString, person);
     const QStringList keys = readGapKeys(exercise, person).keys;
-    QCOMPARE(int(keys.size()), exercise == 2 ? 16 : exercise == 5 ? 19 : 10);
+    QCOMPARE(int(keys.size()), gapTextCase(exercise).gapCount);
 
     AnyGapText text(exercise);
     if (exercise == 6)

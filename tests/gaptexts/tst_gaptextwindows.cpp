@@ -1,4 +1,5 @@
 #include "GapKeyFile.h"
+#include "GapTextCases.h"
 #include "GapTextActions.h"
 #include "LearnerActions.h"
 #include "TestProgram.h"
@@ -40,17 +41,17 @@ const QList<Event> Nothing;
 
 Exercise exerciseOf(int number)
 {
-    return number == 2 ? Exercise::Ex2 : number == 5 ? Exercise::Ex5 : Exercise::Ex6;
+    return gapTextCase(number).exercise;
 }
 
 QString captionOf(int number)
 {
-    return Title + (number == 2 ? QStringLiteral(": 2") : QStringLiteral(": %1.").arg(number));
+    return gapTextCaption(number);
 }
 
 int gapCountOf(int number)
 {
-    return number == 2 ? 16 : number == 5 ? 19 : 10;
+    return gapTextCase(number).gapCount;
 }
 
 // The look of a gap box: text colour, background, size and whether it is locked.
@@ -197,7 +198,7 @@ void GapTextWindowsTest::opensReady()
     GapTextWindow* window = open(lumex, exercise);
     QVERIFY(window);
     QVERIFY(!lumex.program.chooser());
-    QCOMPARE(window->objectName(), QStringLiteral("gyak%1").arg(exercise));
+    QCOMPARE(window->objectName(), QLatin1String(gapTextCase(exercise).windowName));
     QCOMPARE(window->windowTitle(), captionOf(exercise));
     QCOMPARE(window->gapCount(), gapCountOf(exercise));
     QCOMPARE(focusedGap(window), 0);
@@ -207,7 +208,7 @@ void GapTextWindowsTest::opensReady()
     QVERIFY(widget<QPushButton>(window, "Command1")->isEnabled());
     QVERIFY(!widget<QPushButton>(window, "Command2")->isEnabled());
     QVERIFY(!widget<QPushButton>(window, "Command4")->isEnabled());
-    const char* own = exercise == 2 ? "Command9" : "Command14";
+    const char* own = gapTextCase(exercise).ownGoTo;
     QVERIFY(!widget<QPushButton>(window, own)->isEnabled());
     QVERIFY(!widget<QLabel>(window, "Label3")->isVisible());
 

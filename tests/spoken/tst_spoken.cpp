@@ -135,8 +135,10 @@ void SpokenTest::openingSpeaksTheHeadingWithTheFocus_data()
 void SpokenTest::openingSpeaksTheHeadingWithTheFocus()
 {
     QFETCH(Exercise, exercise);
-    const QString heading = headingOf(GoToCaption(exercise).remove(u'&'));
-    QVERIFY(!heading.isEmpty());
+    const QString named = GoToCaption(exercise).remove(u'&');
+    const QString heading = headingOf(named);
+    QVERIFY2(!heading.isEmpty(),
+             qPrintable(QStringLiteral("spoken_headings.tsv has no row of exercise ") + named));
     TestProgram lumex;
     ScreenReaderLog log;
     ExerciseWindow* window = lumex.openFromChooser(exercise);

@@ -6,11 +6,11 @@
 
 namespace design {
 
-BuiltTable::BuiltTable(QWidget* parent, std::span<const Row> rows, int gapCount, int partCount)
-    : parts_(partCount)
-    , gaps_(gapCount)
+BuiltTable::BuiltTable(QWidget* parent, const CheckedDesign& design)
+    : parts_(design.partCount)
+    , gaps_(design.gapCount)
 {
-    for (const Row& row : rows) {
+    for (const Row& row : design.rows) {
         QWidget* control = build(parent, row);
         controls_.append(control);
         if (row.part != NoPart)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/design/DesignCheck.h"
 #include "ui/design/Row.h"
 
 #include <QList>
@@ -15,7 +16,7 @@ namespace design {
 // by index. Every control in table order, for rules that go through them all.
 class BuiltTable {
 public:
-    BuiltTable(QWidget* parent, std::span<const Row> rows, int gapCount, int partCount);
+    BuiltTable(QWidget* parent, const CheckedDesign& design);
 
     // The control of a part, as the class its kind builds. The design check sees the kind of
     // each row; that the window takes it as the class of that kind shows only here, and a class

@@ -71,4 +71,28 @@ constexpr bool coversOnce(std::span<const Row> rows, int gapCount, std::span<con
     return true;
 }
 
+// Never defined: a design that fails its check calls it while it is compiled, and the compiler
+// stops there, naming it.
+void aDesignMustHaveEachGapAndEachPartOnceOfItsKind();
+
+// A window's design table that has passed the design check, the only form in which a window can
+// build its controls (BuiltTable): made while the program is compiled, from the table, the number
+// of gaps and the parts the window takes with their kinds.
+struct CheckedDesign {
+    consteval CheckedDesign(std::span<const Row> table, int gaps, std::span<const PartKind> parts)
+        : rows(table)
+        , gapCount(gaps)
+    {
+        if (!coversOnce(table, gaps, parts))
+            aDesignMustHaveEachGapAndEachPartOnceOfItsKind();
+        for (const PartKind& taken : parts)
+            partCount = taken.part >= partCount ? taken.part + 1 : partCount;
+    }
+
+    std::span<const Row> rows;
+    int gapCount;
+    // One more than the highest part the window takes.
+    int partCount = 0;
+};
+
 } // namespace design

@@ -26,7 +26,6 @@ constexpr const char* GoToNames[] = {"Command10", "Command5", "Command13", "Comm
 FrameDesign sentenceDrillFrame()
 {
     return {
-        .windowName = "gyak4",
         .background = QColor(0xE0, 0xE0, 0xE0),
         .goToLabel = {.name = "Label4", .caption = "Go to exercise:", .left = 4920, .top = 120,
                       .width = 1935, .height = 375, .font = {"Arial", 12, true},
@@ -91,15 +90,15 @@ constexpr design::PartKind Parts[] = {
     {part::Sentence, Kind::Label},
     {part::Answer, Kind::AnswerBox}, {part::PlusExplanation, Kind::Label},
 };
-static_assert(design::coversOnce(Controls, 0, Parts), "every part has its row, of its kind");
+constexpr design::CheckedDesign Design{Controls, 0, Parts};
 
 } // namespace
 
-SentenceDrillWindow::SentenceDrillWindow(const WindowContext& context)
-    : ExerciseWindow(context, ExerciseWindowId::Gyak4, sentenceDrillFrame())
+SentenceDrillWindow::SentenceDrillWindow(const WindowContext& context, Exercise exercise)
+    : ExerciseWindow(context, rowOf(exercise).window, sentenceDrillFrame())
     , drill_(context.values)
 {
-    const design::BuiltTable built(client(), Controls, 0, part::Count);
+    const design::BuiltTable built(client(), Design);
     controls_.start = built.part<QPushButton>(part::Start);
     controls_.solution = built.part<QPushButton>(part::Solution);
     controls_.next = built.part<QPushButton>(part::Next);

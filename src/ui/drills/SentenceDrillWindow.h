@@ -13,7 +13,7 @@ class QPushButton;
 class SentenceDrillWindow : public ExerciseWindow {
     Q_OBJECT
 public:
-    explicit SentenceDrillWindow(const WindowContext& context);
+    SentenceDrillWindow(const WindowContext& context, Exercise exercise);
 
     const SentenceDrill& drill() const { return drill_; }
 

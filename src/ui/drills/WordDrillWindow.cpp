@@ -26,7 +26,6 @@ constexpr const char* GoToNames[] = {"Command10", "Command5", "Command13", "Comm
 FrameDesign wordDrillFrame()
 {
     return {
-        .windowName = "gyak1",
         .background = QColor(0xCE, 0xDD, 0xDD),
         .goToLabel = {.name = "Label4", .caption = "Go to exercise:", .left = 4680, .top = 120,
                       .width = 2055, .height = 375, .font = {"Arial", 12, true},
@@ -88,15 +87,15 @@ constexpr design::PartKind Parts[] = {
     {part::WordBox, Kind::AnswerBox}, {part::SuffixBox, Kind::AnswerBox},
     {part::PlusExplanation, Kind::Label},
 };
-static_assert(design::coversOnce(Controls, 0, Parts), "every part has its row, of its kind");
+constexpr design::CheckedDesign Design{Controls, 0, Parts};
 
 } // namespace
 
 WordDrillWindow::WordDrillWindow(const WindowContext& context, Exercise exercise)
-    : ExerciseWindow(context, ExerciseWindowId::Gyak1, wordDrillFrame())
+    : ExerciseWindow(context, rowOf(exercise).window, wordDrillFrame())
     , drill_(WordDrillVariant(exercise).value())
 {
-    const design::BuiltTable built(client(), Controls, 0, part::Count);
+    const design::BuiltTable built(client(), Design);
     controls_.start = built.part<QPushButton>(part::Start);
     controls_.solution = built.part<QPushButton>(part::Solution);
     controls_.next = built.part<QPushButton>(part::Next);

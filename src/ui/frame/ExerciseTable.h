@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <optional>
+#include <string_view>
 
 // The eight exercises of the lesson, in the order of the chooser and of the "Go to exercise:" grid.
 enum class Exercise { Ex1a, Ex1b, Ex2, Ex3a, Ex3b, Ex4, Ex5, Ex6 };
@@ -13,6 +14,20 @@ enum class Exercise { Ex1a, Ex1b, Ex2, Ex3a, Ex3b, Ex4, Ex5, Ex6 };
 // The windows that run them: the word drill gyak1 runs four, every other window one. The program
 // builds each in a switch over this enum, so a window without its case does not compile.
 enum class ExerciseWindowId { Gyak1, Gyak2, Gyak4, Gyak5, Gyak6 };
+
+// A window and its name (its objectName), in the order of ExerciseWindowId.
+struct ExerciseWindowRow {
+    ExerciseWindowId window;
+    const char* name;
+};
+
+inline constexpr ExerciseWindowRow ExerciseWindows[] = {
+    {ExerciseWindowId::Gyak1, "gyak1"},
+    {ExerciseWindowId::Gyak2, "gyak2"},
+    {ExerciseWindowId::Gyak4, "gyak4"},
+    {ExerciseWindowId::Gyak5, "gyak5"},
+    {ExerciseWindowId::Gyak6, "gyak6"},
+};
 
 // ExerciseVariant of an exercise that gyak1 does not run.
 inline constexpr int NoVariant = -1;
@@ -62,11 +77,75 @@ inline constexpr std::size_t ExerciseCount = std::size(Exercises);
 
 namespace exercisetable {
 
+// Whether a value of an enum is one of its named values: the compiler spells a named value by its
+// name in the function's signature, any other by a cast.
+template <auto Value>
+consteval bool isNamedValue()
+{
+    const std::string_view signature = __PRETTY_FUNCTION__;
+    return signature.find("Value = (") == std::string_view::npos;
+}
+
 consteval bool rowsInOrder()
 {
     for (std::size_t index = 0; index < ExerciseCount; ++index) {
         if (Exercises[index].exercise != Exercise(index))
             return false;
+    }
+    return true;
+}
+
+consteval bool windowRowsInOrder()
+{
+    for (std::size_t index = 0; index < std::size(ExerciseWindows); ++index) {
+        if (ExerciseWindows[index].window != ExerciseWindowId(index))
+            return false;
+    }
+    return true;
+}
+
+consteval bool sameText(const char* a, const char* b)
+{
+    return std::string_view(a) == std::string_view(b);
+}
+
+consteval bool windowNamesUnique()
+{
+    for (std::size_t a = 0; a < std::size(ExerciseWindows); ++a) {
+        for (std::size_t b = a + 1; b < std::size(ExerciseWindows); ++b) {
+            if (sameText(ExerciseWindows[a].name, ExerciseWindows[b].name))
+                return false;
+        }
+    }
+    return true;
+}
+
+consteval bool everyWindowRunsAnExercise()
+{
+    for (const ExerciseWindowRow& window : ExerciseWindows) {
+        bool runs = false;
+        for (const ExerciseRow& row : Exercises)
+            runs = runs || row.window == window.window;
+        if (!runs)
+            return false;
+    }
+    return true;
+}
+
+// The chooser's button and instruction label of every exercise: no name twice.
+consteval bool chooserNamesUnique()
+{
+    for (std::size_t a = 0; a < ExerciseCount; ++a) {
+        const char* names[] = {Exercises[a].chooserButton, Exercises[a].instructionLabel};
+        if (sameText(names[0], names[1]))
+            return false;
+        for (std::size_t b = a + 1; b < ExerciseCount; ++b) {
+            for (const char* name : names) {
+                if (sameText(name, Exercises[b].chooserButton)
+                    || sameText(name, Exercises[b].instructionLabel))
+                    return false;
+            }
+        }
     }
     return true;
 }
@@ -87,12 +166,28 @@ consteval bool variantsInOrder()
 
 } // namespace exercisetable
 
+static_assert(!exercisetable::isNamedValue<Exercise(ExerciseCount)>(),
+              "every Exercise value has its row in Exercises");
 static_assert(exercisetable::rowsInOrder(), "rows in the order of Exercise");
+static_assert(!exercisetable::isNamedValue<ExerciseWindowId(std::size(ExerciseWindows))>(),
+              "every ExerciseWindowId value has its row in ExerciseWindows");
+static_assert(exercisetable::windowRowsInOrder(), "window rows in the order of ExerciseWindowId");
+static_assert(exercisetable::windowNamesUnique(), "every window has a name of its own");
+static_assert(exercisetable::everyWindowRunsAnExercise(),
+              "every window of ExerciseWindows runs an exercise of Exercises");
+static_assert(exercisetable::chooserNamesUnique(),
+              "every chooser button and instruction label has a name of its own");
 static_assert(exercisetable::variantsInOrder(), "a word-drill variant for each exercise of gyak1");
 
 constexpr const ExerciseRow& rowOf(Exercise exercise)
 {
     return Exercises[std::size_t(exercise)];
+}
+
+// The objectName of a window.
+constexpr const char* windowNameOf(ExerciseWindowId window)
+{
+    return ExerciseWindows[std::size_t(window)].name;
 }
 
 // The ExerciseVariant of an exercise that the word drill runs; none for the other windows.

@@ -52,7 +52,7 @@ ExerciseWindow::ExerciseWindow(const WindowContext& context, ExerciseWindowId wi
     : context_(context)
     , instruction_(frame.instruction)
 {
-    design::setUpWindow(this, frame.windowName, design::CloseButtonOnly);
+    design::setUpWindow(this, windowNameOf(window), design::CloseButtonOnly);
     client_ = design::addClientArea(this, frame.background);
 
     buildFrameControls(window, frame);

@@ -16,7 +16,6 @@ class SpokenNotice;
 
 // What each exercise window declares to get the frame that all of them share.
 struct FrameDesign {
-    const char* windowName = "";
     QColor background;
     // "Go to exercise:" stands further left on the word drill.
     design::Row goToLabel;

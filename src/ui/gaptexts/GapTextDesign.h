@@ -57,9 +57,9 @@ inline constexpr design::Row NextButton = button("Command2", "&Next", 3720, 4800
 // answer.
 std::vector<const design::Row*> leadingTabOrder(std::span<const design::Row> rows);
 
-// What a window is: its name and background; its size follows from its controls.
+// What a window is besides its controls: its background. Its size follows from its controls, its
+// name from its row in ExerciseWindows.
 struct Window {
-    const char* name;
     std::uint32_t background;
 };
 

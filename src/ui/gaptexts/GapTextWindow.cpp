@@ -22,7 +22,6 @@ constexpr int LegendColour = 0x808080;
 FrameDesign frameOf(const GapTextDesign& design)
 {
     return {
-        .windowName = design.window.name,
         .background = QColor::fromRgb(QRgb(design.window.background)),
         .goToLabel = design.frame.goToLabel,
         .goToNames = design.frame.goToNames,
@@ -51,12 +50,13 @@ bool takesTheFocus(design::Kind kind)
 
 } // namespace
 
-GapTextWindow::GapTextWindow(const WindowContext& context, const GapTextDesign& design)
-    : ExerciseWindow(context, rowOf(design.exercise).window, frameOf(design))
-    , lessonExercise_(design.exercise)
-    , built_(client(), design.rows, design.gapCount, gapdesign::PartCount)
+GapTextWindow::GapTextWindow(const WindowContext& context, Exercise exercise,
+                             const GapTextDesign& design)
+    : ExerciseWindow(context, rowOf(exercise).window, frameOf(design))
+    , lessonExercise_(exercise)
+    , built_(client(), design.table)
 {
-    const std::span<const design::Row> rows = design.rows;
+    const std::span<const design::Row> rows = design.table.rows;
     const QList<QWidget*>& controls = built_.controls();
     int gapAfter = design::NoGap;
     for (std::size_t each = rows.size(); each-- > 0;) {

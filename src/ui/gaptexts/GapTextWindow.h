@@ -11,13 +11,12 @@
 
 class QPushButton;
 
-// What a gap-text window is built from: its design tables, its exercise and its help sentence.
+// What a gap-text window is built from: its design tables and its help sentence. The exercise it
+// runs is the one the program builds it for.
 struct GapTextDesign {
     const gapdesign::Window& window;
     const gapdesign::Frame& frame;
-    std::span<const design::Row> rows;
-    Exercise exercise;
-    int gapCount = 0;
+    const design::CheckedDesign& table;
     bool legendLeadingSpace = false;
     QString instruction;
     // A gap box that gets the focus puts the caret after its text, where a prefilled verb changes.
@@ -39,7 +38,7 @@ public:
     Exercise lessonExercise() const { return lessonExercise_; }
 
 protected:
-    GapTextWindow(const WindowContext& context, const GapTextDesign& design);
+    GapTextWindow(const WindowContext& context, Exercise exercise, const GapTextDesign& design);
 
     void setExercise(GapExercise* exercise) { exercise_ = exercise; }
     // The controls built from the design: the window of a gap text takes its own parts here.

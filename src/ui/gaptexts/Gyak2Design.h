@@ -53,7 +53,7 @@ constexpr design::Row adjectiveGap(const char* name, int left, int top, int widt
 
 } // namespace gyak2
 
-inline constexpr Window Gyak2Window = {"gyak2", 0xFFEEDD};
+inline constexpr Window Gyak2Window = {0xFFEEDD};
 
 // The go-to buttons, in the order of the exercises.
 inline constexpr const char* Gyak2GoToNames[] = {"Command5", "Command6", "Command9", "Command7", "Command8", "Command11", "Command12", "Command13"};
@@ -122,7 +122,7 @@ inline constexpr design::PartKind Gyak2Parts[] = {
     {Solution, design::Kind::Button},
     {Companion, design::Kind::AnswerBox},
 };
-static_assert(design::coversOnce(Gyak2Rows, PluralGapText::GapCount, Gyak2Parts));
+inline constexpr design::CheckedDesign Gyak2Design{Gyak2Rows, PluralGapText::GapCount, Gyak2Parts};
 
 inline constexpr int Gyak2AdjectiveGaps[] = {2, 5, 8, 12, 15};
 

@@ -53,7 +53,7 @@ constexpr design::Row person(const char* name, const char* text, int left, int t
 
 } // namespace gyak5
 
-inline constexpr Window Gyak5Window = {"gyak5", 0xE0E0E0};
+inline constexpr Window Gyak5Window = {0xE0E0E0};
 
 // The go-to buttons, in the order of the exercises.
 inline constexpr const char* Gyak5GoToNames[] = {"Command5", "Command6", "Command7", "Command8", "Command11", "Command12", "Command14", "Command13"};
@@ -132,7 +132,7 @@ inline constexpr design::Row Gyak5Rows[] = {
 inline constexpr design::PartKind Gyak5Parts[] = {
     {Start, design::Kind::Button}, {Heading, design::Kind::Label}, {Next, design::Kind::Button}, {Solution, design::Kind::Button},
     {FirstSpeaker, design::Kind::Label}, {SecondSpeaker, design::Kind::Label}};
-static_assert(design::coversOnce(Gyak5Rows, SuffixGapText::GapCount, Gyak5Parts));
+inline constexpr design::CheckedDesign Gyak5Design{Gyak5Rows, SuffixGapText::GapCount, Gyak5Parts};
 
 inline constexpr GapLook Gyak5GapLook = {0x000000, 0xFFC0C0, 0xFFFFFF, 0xFF0000,
                                          14,       0x000000, 0xFFC0C0};

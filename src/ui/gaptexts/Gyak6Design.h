@@ -38,7 +38,7 @@ constexpr design::Row gap(const char* name, int left, int top, int width)
 
 } // namespace gyak6
 
-inline constexpr Window Gyak6Window = {"gyak6", 0xE0E0E0};
+inline constexpr Window Gyak6Window = {0xE0E0E0};
 
 // The go-to buttons, in the order of the exercises.
 inline constexpr const char* Gyak6GoToNames[] = {"Command5", "Command6", "Command7", "Command8", "Command11", "Command12", "Command13", "Command14"};
@@ -97,7 +97,7 @@ inline constexpr design::PartKind Gyak6Parts[] = {
     {Subject, design::Kind::TextBox}, {Girl, design::Kind::TextBox},
     {NotStudent, design::Kind::TextBox}, {Journalist, design::Kind::TextBox},
 };
-static_assert(design::coversOnce(Gyak6Rows, PersonGapText::GapCount, Gyak6Parts));
+inline constexpr design::CheckedDesign Gyak6Design{Gyak6Rows, PersonGapText::GapCount, Gyak6Parts};
 
 inline constexpr GapLook Gyak6GapLook = {0x000000, 0xFFC0C0, 0xFFFFFF, 0xFF0000,
                                          14,       0x000000, 0xFFC0C0};

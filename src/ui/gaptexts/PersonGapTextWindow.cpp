@@ -14,9 +14,7 @@ GapTextDesign gyak6Design()
     return {
         .window = gapdesign::Gyak6Window,
         .frame = gapdesign::Gyak6Frame,
-        .rows = gapdesign::Gyak6Rows,
-        .exercise = Exercise::Ex6,
-        .gapCount = PersonGapText::GapCount,
+        .table = gapdesign::Gyak6Design,
         .instruction = help::InstructionAnyGap(),
         .caretToEndInGaps = true,
     };
@@ -24,8 +22,8 @@ GapTextDesign gyak6Design()
 
 } // namespace
 
-PersonGapTextWindow::PersonGapTextWindow(const WindowContext& context)
-    : GapTextWindow(context, gyak6Design())
+PersonGapTextWindow::PersonGapTextWindow(const WindowContext& context, Exercise exercise)
+    : GapTextWindow(context, exercise, gyak6Design())
 {
     setExercise(&text_);
     personList_ = built().part<QComboBox>(gapdesign::PersonList);

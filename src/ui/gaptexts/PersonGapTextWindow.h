@@ -11,7 +11,7 @@ class TextBox;
 class PersonGapTextWindow : public GapTextWindow {
     Q_OBJECT
 public:
-    explicit PersonGapTextWindow(const WindowContext& context);
+    PersonGapTextWindow(const WindowContext& context, Exercise exercise);
 
     const PersonGapText& text() const { return text_; }
 

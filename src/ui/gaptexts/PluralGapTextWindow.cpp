@@ -13,9 +13,7 @@ GapTextDesign gyak2Design()
     return {
         .window = gapdesign::Gyak2Window,
         .frame = gapdesign::Gyak2Frame,
-        .rows = gapdesign::Gyak2Rows,
-        .exercise = Exercise::Ex2,
-        .gapCount = PluralGapText::GapCount,
+        .table = gapdesign::Gyak2Design,
         .legendLeadingSpace = true,
         .instruction = help::InstructionAnyGapOrNext(help::NextButtonWording::ClickThe),
     };
@@ -23,8 +21,8 @@ GapTextDesign gyak2Design()
 
 } // namespace
 
-PluralGapTextWindow::PluralGapTextWindow(const WindowContext& context)
-    : GapTextWindow(context, gyak2Design())
+PluralGapTextWindow::PluralGapTextWindow(const WindowContext& context, Exercise exercise)
+    : GapTextWindow(context, exercise, gyak2Design())
 {
     text2_ = built().part<AnswerBox>(gapdesign::Companion);
     // The learner changes the end of drága, so the caret waits there.

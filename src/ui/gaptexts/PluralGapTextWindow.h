@@ -8,7 +8,7 @@
 class PluralGapTextWindow : public GapTextWindow {
     Q_OBJECT
 public:
-    explicit PluralGapTextWindow(const WindowContext& context);
+    PluralGapTextWindow(const WindowContext& context, Exercise exercise);
 
     const PluralGapText& text() const { return text_; }
 

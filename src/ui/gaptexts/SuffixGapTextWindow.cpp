@@ -12,9 +12,7 @@ GapTextDesign gyak5Design()
     return {
         .window = gapdesign::Gyak5Window,
         .frame = gapdesign::Gyak5Frame,
-        .rows = gapdesign::Gyak5Rows,
-        .exercise = Exercise::Ex5,
-        .gapCount = SuffixGapText::GapCount,
+        .table = gapdesign::Gyak5Design,
         .instruction = help::InstructionAnyGapOrNext(help::NextButtonWording::ClickOnThe),
         .caretToEndInGaps = true,
     };
@@ -22,8 +20,8 @@ GapTextDesign gyak5Design()
 
 } // namespace
 
-SuffixGapTextWindow::SuffixGapTextWindow(const WindowContext& context)
-    : GapTextWindow(context, gyak5Design())
+SuffixGapTextWindow::SuffixGapTextWindow(const WindowContext& context, Exercise exercise)
+    : GapTextWindow(context, exercise, gyak5Design())
 {
     setExercise(&text_);
 }

@@ -8,7 +8,7 @@
 class SuffixGapTextWindow : public GapTextWindow {
     Q_OBJECT
 public:
-    explicit SuffixGapTextWindow(const WindowContext& context);
+    SuffixGapTextWindow(const WindowContext& context, Exercise exercise);
 
     const SuffixGapText& text() const { return text_; }
 

@@ -10,18 +10,19 @@
 
 ExerciseWindow* buildExerciseWindow(Exercise exercise, const WindowContext& context)
 {
-    // No default: a window of the table without its case here does not compile (-Wswitch).
+    // No default: a window of the table without its case here does not compile (-Werror=switch).
+    // Each window takes the exercise it runs from here, from its row in Exercises.
     switch (rowOf(exercise).window) {
     case ExerciseWindowId::Gyak1:
         return new WordDrillWindow(context, exercise);
     case ExerciseWindowId::Gyak2:
-        return new PluralGapTextWindow(context);
+        return new PluralGapTextWindow(context, exercise);
     case ExerciseWindowId::Gyak4:
-        return new SentenceDrillWindow(context);
+        return new SentenceDrillWindow(context, exercise);
     case ExerciseWindowId::Gyak5:
-        return new SuffixGapTextWindow(context);
+        return new SuffixGapTextWindow(context, exercise);
     case ExerciseWindowId::Gyak6:
-        return new PersonGapTextWindow(context);
+        return new PersonGapTextWindow(context, exercise);
     }
     throw std::out_of_range("no window for this exercise");
 }

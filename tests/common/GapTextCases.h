@@ -1,0 +1,30 @@
+#pragma once
+
+#include "ui/frame/ExerciseTable.h"
+
+#include <QString>
+
+#include <span>
+
+// The gap texts as the tests know them from the lesson, one row each; every gap-text test takes
+// its exercises from here.
+struct GapTextCase {
+    // The exercise's number in the lesson, as the tests' table files name it.
+    int number;
+    Exercise exercise;
+    const char* windowName;
+    int gapCount;
+    // What the window's caption adds to the program's title.
+    const char* captionSuffix;
+    // The go-to button of the window's own exercise, which the window disables.
+    const char* ownGoTo;
+};
+
+std::span<const GapTextCase> gapTextCases();
+
+// The case of gap-text exercise `number`. A number no case has stops the test program with a
+// message that names it: a test of a new gap text needs its row here.
+const GapTextCase& gapTextCase(int number);
+
+// The caption of the window of gap-text exercise `number`.
+QString gapTextCaption(int number);
