@@ -50,10 +50,14 @@ void addExerciseRows()
 {
     QTest::addColumn<int>("exercise");
     QTest::addColumn<QString>("person");
-    QTest::newRow("2") << 2 << QString();
-    QTest::newRow("5") << 5 << QString();
-    for (const char* person : {"Karin", "én", "te", "mi", "ti", "ők"})
-        QTest::addRow("6 %s", person) << 6 << QString::fromUtf8(person);
+    for (const GapTextCase& each : gapTextCases()) {
+        if (each.number != 6) {
+            QTest::addRow("%d", each.number) << each.number << QString();
+            continue;
+        }
+        for (const char* person : {"Karin", "én", "te", "mi", "ti", "ők"})
+            QTest::addRow("6 %s", person) << 6 << QString::fromUtf8(person);
+    }
 }
 
 // Solves the given gaps in index order, each answered with its key.

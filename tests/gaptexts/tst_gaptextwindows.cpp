@@ -124,9 +124,8 @@ QStringList textOf(QWidget* window, int gapCount)
 void addWindowRows()
 {
     QTest::addColumn<int>("exercise");
-    QTest::newRow("gyak2") << 2;
-    QTest::newRow("gyak5") << 5;
-    QTest::newRow("gyak6") << 6;
+    for (const GapTextCase& each : gapTextCases())
+        QTest::newRow(each.windowName) << each.number;
 }
 
 } // namespace
@@ -248,10 +247,15 @@ void GapTextWindowsTest::solvesTheWholeTextByKeys_data()
 {
     QTest::addColumn<int>("exercise");
     QTest::addColumn<QString>("person");
-    QTest::newRow("gyak2") << 2 << QString();
-    QTest::newRow("gyak5") << 5 << QString();
-    for (const PersonWords& person : readPersonWords())
-        QTest::addRow("gyak6 %s", qPrintable(person.item)) << 6 << person.item;
+    for (const GapTextCase& each : gapTextCases()) {
+        if (each.number != 6) {
+            QTest::newRow(each.windowName) << each.number << QString();
+            continue;
+        }
+        // Exercise 6 is solved once for every person of its list.
+        for (const PersonWords& person : readPersonWords())
+            QTest::addRow("gyak6 %s", qPrintable(person.item)) << 6 << person.item;
+    }
 }
 
 void GapTextWindowsTest::solvesTheWholeTextByKeys()
