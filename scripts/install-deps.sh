@@ -21,6 +21,11 @@ packages+=(libxcb1-dev)
 packages+=(dbus-daemon)
 # A Wayland session in the tests: a headless compositor with XWayland, and Qt's Wayland platform.
 packages+=(weston xwayland qt6-wayland)
+# Listen: Qt's speech module and its speech-dispatcher engine (Qt's CMake package of the module is
+# found only with the declarative one); the speech server with its Hungarian espeak-ng voice, and a
+# PulseAudio server whose null sink the end-to-end test of Listen records from.
+packages+=(qt6-speech-dev libqt6texttospeech6 qt6-speech-speechd-plugin qt6-declarative-dev
+           speech-dispatcher speech-dispatcher-espeak-ng pulseaudio pulseaudio-utils)
 
 missing=()
 for package in "${packages[@]}"; do

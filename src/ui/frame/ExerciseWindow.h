@@ -33,7 +33,7 @@ struct FrameDesign {
 };
 
 // The frame of every exercise window: Close back to the chooser, the "Go to exercise:" buttons,
-// Options -> On Top, the "&Char" key legend, the Help menu, the opening pattern, and the feedback
+// Options -> On Top, Listen and Speak right answers, the "&Char" key legend, the Help menu, the opening pattern, and the feedback
 // all exercises give. An exercise window builds its own controls into client() and says what its
 // default button is. What the learner asks for beyond the window it emits; the program opens it.
 class ExerciseWindow : public QMainWindow {
@@ -89,9 +89,14 @@ protected:
     void warn(const QString& text);
     // The exercise is accomplished: MsgDone.
     void announceAccomplished();
+    // A right answer as just judged, the completed word or sentence: spoken in Hungarian where
+    // the learner has switched on "Speak right answers".
+    void speakRightAnswer(const QString& answer);
 
     virtual QString captionSuffix() const = 0;
     virtual QPushButton* defaultButton() const = 0;
+    // The Hungarian the learner is working on, as it is on show, for Listen; empty where none is.
+    virtual QString listenText() const = 0;
     // The window's own opening steps, after the frame's.
     virtual void openOwnSteps() {}
     // After "&Char" has shown or hidden the legend, with the focus on the button as a click
@@ -104,6 +109,8 @@ private:
     void buildFrameControls(ExerciseWindowId window, const FrameDesign& frame);
     void buildMenus();
     void toggleOnTop(bool onTop);
+    void listen();
+    void showSpeechState();
     void toggleLegend();
     void showHowTo();
 
@@ -116,4 +123,6 @@ private:
     QLabel* legend_ = nullptr;
     SpokenNotice* notice_ = nullptr;
     QAction* onTopAction_ = nullptr;
+    QAction* listenAction_ = nullptr;
+    QAction* speakAnswersAction_ = nullptr;
 };

@@ -1,6 +1,7 @@
 #include "ui/gaptexts/GapTextWindow.h"
 
 #include "logic/gaptexts/Sentences.h"
+#include "logic/gaptexts/ShownSentence.h"
 #include "logic/lesson/ProgramValues.h"
 #include "ui/design/Colours.h"
 #include "ui/desktop/HandlerGuard.h"
@@ -151,11 +152,13 @@ void GapTextWindow::next()
         renderText();
         // Heard before the gap that takes the focus, as a learner sees the gap solved first.
         say(spokenRightAnswer(gap));
+        speakRightAnswer(shownSentence(gap));
         focusGap(judgement.focusGap);
         return;
     case GapText::Verdict::Accomplished:
         renderText();
         say(spokenRightAnswer(gap));
+        speakRightAnswer(shownSentence(gap));
         // The learner reads the message first; the focus stays where the last answer was given.
         announceAccomplished();
         renderControls();
@@ -282,6 +285,21 @@ QString GapTextWindow::spokenSentence(int gap) const
 QString GapTextWindow::spokenRightAnswer(int gap) const
 {
     return QStringLiteral("Right: ") + spokenSentence(gap);
+}
+
+QString GapTextWindow::shownSentence(int gap) const
+{
+    QList<TextPiece> pieces;
+    for (const QWidget* piece : textPieces()) {
+        if (const auto* label = qobject_cast<const QLabel*>(piece)) {
+            pieces.append({label->text()});
+            continue;
+        }
+        const auto* box = static_cast<const QLineEdit*>(piece);
+        const int index = gapIndexOf(piece);
+        pieces.append({box->text(), index, index >= 0 && !(box->alignment() & Qt::AlignHCenter)});
+    }
+    return ShownSentence(pieces, gap);
 }
 
 void GapTextWindow::renderControls()
