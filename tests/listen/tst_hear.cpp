@@ -169,6 +169,10 @@ void HearTest::cleanupTestCase()
 
 void HearTest::startRecording()
 {
+    if (recorder_.state() != QProcess::NotRunning) {
+        recorder_.kill();
+        recorder_.waitForFinished();
+    }
     recordingPath_ = QDir(folder_.path()).filePath(QStringLiteral("recording.raw"));
     recorder_.setStandardOutputFile(recordingPath_, QIODevice::Truncate);
     recorder_.setProcessChannelMode(QProcess::ForwardedErrorChannel);

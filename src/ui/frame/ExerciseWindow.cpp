@@ -122,7 +122,20 @@ void ExerciseWindow::buildMenus()
     onTopAction_->setCheckable(true);
     connect(onTopAction_, &QAction::triggered, this,
             [this](bool onTop) { guarded([&] { toggleOnTop(onTop); }); });
+    buildSpeechItems(options);
 
+    QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
+    help->setObjectName(QStringLiteral("mnuHelp"));
+    QAction* howTo = help->addAction(QStringLiteral("&How to..."));
+    howTo->setObjectName(QStringLiteral("mnuHow"));
+    connectGuarded(howTo, &QAction::triggered, this, [this] { showHowTo(); });
+    QAction* about = help->addAction(QStringLiteral("&About"));
+    about->setObjectName(QStringLiteral("mnuAbout"));
+    connectGuarded(about, &QAction::triggered, this, [this] { emit aboutRequested(); });
+}
+
+void ExerciseWindow::buildSpeechItems(QMenu* options)
+{
     Speech& speech = context_.speech;
     listenAction_ = options->addAction(QStringLiteral("&Listen"));
     listenAction_->setObjectName(QStringLiteral("mnuListen"));
@@ -139,15 +152,6 @@ void ExerciseWindow::buildMenus()
     // at start-up.
     connect(options, &QMenu::aboutToShow, &speech, &Speech::checkInstalled);
     showSpeechState();
-
-    QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
-    help->setObjectName(QStringLiteral("mnuHelp"));
-    QAction* howTo = help->addAction(QStringLiteral("&How to..."));
-    howTo->setObjectName(QStringLiteral("mnuHow"));
-    connectGuarded(howTo, &QAction::triggered, this, [this] { showHowTo(); });
-    QAction* about = help->addAction(QStringLiteral("&About"));
-    about->setObjectName(QStringLiteral("mnuAbout"));
-    connectGuarded(about, &QAction::triggered, this, [this] { emit aboutRequested(); });
 }
 
 void ExerciseWindow::finishDesign(const QList<QWidget*>& tabOrder)

@@ -10,6 +10,7 @@
 
 class QAction;
 class QLabel;
+class QMenu;
 class QPlainTextEdit;
 class QPushButton;
 class SpokenNotice;
@@ -108,6 +109,7 @@ protected:
 private:
     void buildFrameControls(ExerciseWindowId window, const FrameDesign& frame);
     void buildMenus();
+    void buildSpeechItems(QMenu* options);
     void toggleOnTop(bool onTop);
     void listen();
     void showSpeechState();
