@@ -27,16 +27,15 @@ private:
 
 } // namespace
 
-extern "C" Q_DECL_EXPORT SpeechEngine* lumexCreateSpeechEngine(const SpeakingChanged& speakingChanged)
+extern "C" Q_DECL_EXPORT SpeechEngine*
+lumexCreateSpeechEngine(const SpeakingChanged& speakingChanged)
 {
     // Waits for the speech server, which speech-dispatcher's library starts when none runs.
     auto speech = std::make_unique<QTextToSpeech>(QStringLiteral("speechd"));
     if (speech->state() == QTextToSpeech::Error)
         return nullptr;
     const QList<QLocale> locales = speech->availableLocales();
-    const auto hungarian = std::find_if(locales.cbegin(), locales.cend(), [](const QLocale& locale) {
-        return locale.language() == QLocale::Hungarian;
-    });
+    const auto hungarian = std::ranges::find(locales, QLocale::Hungarian, &QLocale::language);
     if (hungarian == locales.cend())
         return nullptr;
     speech->setLocale(*hungarian);

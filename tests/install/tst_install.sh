@@ -16,8 +16,9 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 desktop=$prefix/share/applications/lumex.desktop
 metainfo=$prefix/share/metainfo/org.example.lumex.metainfo.xml
 [ -x "$prefix/bin/lumex" ] || fail "no executable bin/lumex"
-# The program looks for its speech module in ../lib/lumex/ beside itself.
-[ -f "$prefix/lib/lumex/liblumex_speech.so" ] || fail "no speech module lib/lumex/liblumex_speech.so"
+# The program looks for its speech module in ../lib/lumex/speech/ beside itself.
+[ -f "$prefix/lib/lumex/speech/liblumex_speech.so" ] \
+  || fail "no speech module lib/lumex/speech/liblumex_speech.so"
 [ -f "$desktop" ] || fail "no menu entry share/applications/lumex.desktop"
 [ -f "$metainfo" ] || fail "no AppStream file share/metainfo/org.example.lumex.metainfo.xml"
 manual=$prefix/share/man/man1/lumex.1.gz

@@ -42,7 +42,8 @@ private:
         double loudShare = 0; // of the samples, the share that is not silence
     };
     void startRecording();
-    Recording stopRecording(const QString& name);
+    // Keeps the speech heard as build/test/listen/NAME.wav and tells its length and text.
+    Recording stopRecording(const QString& name, const QString& text);
     void waitUntilSpoken();
 
     QTemporaryDir folder_;
@@ -185,7 +186,7 @@ void HearTest::startRecording()
     QTest::qWait(500);
 }
 
-HearTest::Recording HearTest::stopRecording(const QString& name)
+HearTest::Recording HearTest::stopRecording(const QString& name, const QString& text)
 {
     // The tail of the speech leaves the sink a moment later.
     QTest::qWait(700);
@@ -214,7 +215,7 @@ HearTest::Recording HearTest::stopRecording(const QString& name)
     writeWav(QDir(folder).filePath(name + QStringLiteral(".wav")), spoken);
     const Recording recording{double(spoken.size() / 2) / SampleRate,
                               count ? double(loud) / double(count) : 0};
-    qInfo("%s: %.2f s of speech", qPrintable(name), recording.seconds);
+    qInfo("%s: %.2f s of speech: %s", qPrintable(name), recording.seconds, qPrintable(text));
     return recording;
 }
 
@@ -261,7 +262,7 @@ void HearTest::listenInExercise1aSpeaksTheWord()
     QVERIFY2(longestPause < 1500, qPrintable(QString::number(longestPause)));
     QVERIFY(speechModuleLoaded());
 
-    const Recording recording = stopRecording(QStringLiteral("listen-1a"));
+    const Recording recording = stopRecording(QStringLiteral("listen-1a"), word);
     // One short word: speech, not silence, of a word's length.
     QVERIFY2(recording.seconds > 0.25 && recording.seconds < 3.0, qPrintable(word));
     QVERIFY(recording.loudShare > 0.02);
@@ -275,12 +276,13 @@ void HearTest::listenInExercises4And5SpeaksTheSentence()
     auto* sentenceDrill = program_->exerciseWindow();
     QVERIFY(QTest::qWaitForWindowActive(sentenceDrill));
     click(sentenceDrill, "Command1");
-    QVERIFY(!widget<QLabel>(sentenceDrill, "Label3")->text().isEmpty());
+    const QString sentence = widget<QLabel>(sentenceDrill, "Label3")->text();
+    QVERIFY(!sentence.isEmpty());
     startRecording();
     QTest::keyClick(sentenceDrill->focusWidget(), Qt::Key_F5);
     waitUntilSpoken();
-    const Recording sentence = stopRecording(QStringLiteral("listen-4"));
-    QVERIFY(sentence.seconds > 0.5 && sentence.seconds < 8.0);
+    const Recording sentenceHeard = stopRecording(QStringLiteral("listen-4"), sentence);
+    QVERIFY(sentenceHeard.seconds > 0.5 && sentenceHeard.seconds < 8.0);
 
     click(sentenceDrill, "Command8");
     auto* gapText = program_->exerciseWindow();
@@ -289,8 +291,24 @@ void HearTest::listenInExercises4And5SpeaksTheSentence()
     startRecording();
     QTest::keyClick(gapText->focusWidget(), Qt::Key_F5);
     waitUntilSpoken();
-    const Recording gapSentence = stopRecording(QStringLiteral("listen-5"));
+    // The first gap, still empty, stands in "Külföldi mérnök."
+    const Recording gapSentence = stopRecording(QStringLiteral("listen-5"),
+                                                QStringLiteral("the sentence of gap 0"));
     QVERIFY(gapSentence.seconds > 0.5 && gapSentence.seconds < 8.0);
+
+    // Pressed again while it speaks, Listen starts again: the sentence is heard once more from
+    // its beginning after the part already said, not twice over.
+    startRecording();
+    QTest::keyClick(gapText->focusWidget(), Qt::Key_F5);
+    QTRY_VERIFY_WITH_TIMEOUT(speech_->state() == Speech::State::Speaking, 30000);
+    QTest::qWait(300);
+    QTest::keyClick(gapText->focusWidget(), Qt::Key_F5);
+    QTest::qWait(300);
+    waitUntilSpoken();
+    const Recording again = stopRecording(QStringLiteral("listen-5-again"),
+                                          QStringLiteral("the same, begun again"));
+    QVERIFY2(again.seconds > gapSentence.seconds && again.seconds < gapSentence.seconds + 1.2,
+             qPrintable(QString::number(again.seconds)));
 }
 
 QTEST_MAIN(HearTest)

@@ -12,11 +12,12 @@
 
 namespace {
 
-// Installed beside the program's own libraries: /usr/bin/lumex finds /usr/lib/lumex/, and the
-// build tree keeps the same layout.
+// Installed beside the program's own libraries: /usr/bin/lumex finds /usr/lib/lumex/speech/, and
+// the build tree keeps the same layout.
 QString speechModulePath()
 {
-    return QCoreApplication::applicationDirPath() + QStringLiteral("/../lib/lumex/liblumex_speech.so");
+    return QCoreApplication::applicationDirPath()
+           + QStringLiteral("/../lib/lumex/speech/liblumex_speech.so");
 }
 
 QString speechdPluginPath()
@@ -36,10 +37,10 @@ public:
         QLibrary module(speechModulePath());
         // The voice's code stays loaded until the program ends.
         module.setLoadHints(QLibrary::PreventUnloadHint);
-        const auto create = reinterpret_cast<CreateSpeechEngine>(module.resolve(CreateSpeechEngineSymbol));
-        if (create) {
+        const auto create =
+            reinterpret_cast<CreateSpeechEngine>(module.resolve(CreateSpeechEngineSymbol));
+        if (create)
             engine_.reset(create([this](bool speaking) { emit speakingChanged(speaking); }));
-        }
         emit loaded(engine_ != nullptr);
     }
 
@@ -93,9 +94,9 @@ void LazySpeech::checkInstalled()
 {
     if (state() != State::NotLoaded)
         return;
+    const QString server = QStandardPaths::findExecutable(QStringLiteral("speech-dispatcher"));
     const bool installed = QFileInfo::exists(speechModulePath())
-                           && QFileInfo::exists(speechdPluginPath())
-                           && !QStandardPaths::findExecutable(QStringLiteral("speech-dispatcher")).isEmpty();
+                           && QFileInfo::exists(speechdPluginPath()) && !server.isEmpty();
     if (!installed)
         setState(State::Unavailable);
 }

@@ -254,8 +254,8 @@ void ExerciseWindow::speakRightAnswer(const QString& answer)
 void ExerciseWindow::showSpeechState()
 {
     const bool available = context_.speech.isAvailable();
-    const QString why = available ? QString()
-                                  : QStringLiteral("needs speech-dispatcher with a Hungarian voice");
+    const QString why =
+        available ? QString() : QStringLiteral("needs speech-dispatcher with a Hungarian voice");
     for (QAction* action : {listenAction_, speakAnswersAction_}) {
         action->setEnabled(available);
         action->setStatusTip(why);

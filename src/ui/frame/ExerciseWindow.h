@@ -34,9 +34,10 @@ struct FrameDesign {
 };
 
 // The frame of every exercise window: Close back to the chooser, the "Go to exercise:" buttons,
-// Options -> On Top, Listen and Speak right answers, the "&Char" key legend, the Help menu, the opening pattern, and the feedback
-// all exercises give. An exercise window builds its own controls into client() and says what its
-// default button is. What the learner asks for beyond the window it emits; the program opens it.
+// Options -> On Top, Listen and Speak right answers, the "&Char" key legend, the Help menu, the
+// opening pattern, and the feedback all exercises give. An exercise window builds its own controls
+// into client() and says what its default button is. What the learner asks for beyond the window
+// it emits; the program opens it.
 class ExerciseWindow : public QMainWindow {
     Q_OBJECT
 public:
