@@ -1,5 +1,6 @@
 #include "ui/program/CommandLine.h"
 #include "ui/program/FirstShownReport.h"
+#include "ui/desktop/LazySpeech.h"
 #include "ui/desktop/MessageBoxFeedback.h"
 #include "ui/program/PlatformChoice.h"
 #include "ui/program/Program.h"
@@ -22,8 +23,9 @@ int main(int argc, char* argv[])
     FirstShownReport::installIfAsked();
 
     MessageBoxFeedback feedback;
+    LazySpeech speech;
     QRandomGenerator random(quint32(QDateTime::currentMSecsSinceEpoch()));
-    Program program(feedback, random);
+    Program program(feedback, speech, random);
     QObject::connect(&program, &Program::ended, &application, &QApplication::quit,
                      Qt::QueuedConnection);
     program.start();
