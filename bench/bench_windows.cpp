@@ -9,6 +9,7 @@
 #include "ui/frame/ExerciseWindow.h"
 #include "ui/gaptexts/GapTextWindow.h"
 #include "ui/desktop/Feedback.h"
+#include "ui/desktop/LazySpeech.h"
 #include "ui/program/Program.h"
 
 #include <QApplication>
@@ -36,8 +37,9 @@ public:
 // A whole Lumex for one benchmark.
 struct Lumex {
     SilentFeedback feedback;
+    LazySpeech speech;
     QRandomGenerator random{7};
-    Program program{feedback, random};
+    Program program{feedback, speech, random};
 };
 
 // Shown windows are painted and closed ones deleted, as the event loop would do next.

@@ -1,6 +1,7 @@
 #include "CommandLine.h"
 #include "FirstShownReport.h"
 #include "PlatformChoice.h"
+#include "ui/desktop/LazySpeech.h"
 #include "ui/desktop/MessageBoxFeedback.h"
 #include "ui/program/Program.h"
 
@@ -22,8 +23,9 @@ int main(int argc, char* argv[])
     FirstShownReport::installIfAsked();
 
     MessageBoxFeedback feedback;
+    LazySpeech speech;
     QRandomGenerator random(quint32(QDateTime::currentMSecsSinceEpoch()));
-    Program program(feedback, random);
+    Program program(feedback, speech, random);
     QObject::connect(&program, &Program::ended, &application, &QApplication::quit,
                      Qt::QueuedConnection);
     program.start();

@@ -1,5 +1,6 @@
 #include "HelperChecks.h"
 #include "LearnerActions.h"
+#include "RecordingSpeech.h"
 #include "ui/program/AboutWindow.h"
 #include "ui/program/BackgroundWindow.h"
 #include "ui/program/ChooserWindow.h"
@@ -45,8 +46,9 @@ bool underWindowManager()
 // Lumex as a learner runs it: real message boxes with their own event loops.
 struct DesktopProgram {
     MessageBoxFeedback feedback;
+    RecordingSpeech speech;
     QRandomGenerator random{6};
-    Program program{feedback, random};
+    Program program{feedback, speech, random};
 
     ChooserWindow* startToChooser()
     {

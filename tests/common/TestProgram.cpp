@@ -12,7 +12,7 @@
 
 TestProgram::TestProgram(quint32 seed)
     : random(seed)
-    , program(feedback, random)
+    , program(feedback, speech, random)
 {
     QObject::connect(&program, &Program::ended, [this] { ++endedCount; });
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "RecordingFeedback.h"
+#include "RecordingSpeech.h"
 #include "ui/program/Program.h"
 
 #include <QRandomGenerator>
@@ -11,7 +12,7 @@ class ExerciseWindow;
 class WordDrillWindow;
 class QTimer;
 
-// A whole Lumex for one test: recording feedback and a seeded random source.
+// A whole Lumex for one test: recording feedback and speech, and a seeded random source.
 struct TestProgram {
     explicit TestProgram(quint32 seed = 6);
 
@@ -25,6 +26,7 @@ struct TestProgram {
     SentenceDrillWindow* openSentenceDrill();
 
     RecordingFeedback feedback;
+    RecordingSpeech speech;
     QRandomGenerator random;
     Program program;
     int endedCount = 0;

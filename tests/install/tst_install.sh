@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Installs the build into an empty prefix and checks what a desktop reads from it: the menu entry
-# starts the installed executable and shows the installed icon, desktop-file-validate and
-# appstreamcli accept the menu entry and the AppStream description, and man renders the manual page
-# without a warning.
+# starts the installed executable and shows the installed icon, the speech module lies where the
+# program loads it from, desktop-file-validate and appstreamcli accept the menu entry and the
+# AppStream description, and man renders the manual page without a warning.
 # Usage: tst_install.sh BUILD_DIR PREFIX
 set -euo pipefail
 build=$1
@@ -16,6 +16,9 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 desktop=$prefix/share/applications/lumex.desktop
 metainfo=$prefix/share/metainfo/org.example.lumex.metainfo.xml
 [ -x "$prefix/bin/lumex" ] || fail "no executable bin/lumex"
+# The program looks for its speech module in ../lib/lumex/speech/ beside itself.
+[ -f "$prefix/lib/lumex/speech/liblumex_speech.so" ] \
+  || fail "no speech module lib/lumex/speech/liblumex_speech.so"
 [ -f "$desktop" ] || fail "no menu entry share/applications/lumex.desktop"
 [ -f "$metainfo" ] || fail "no AppStream file share/metainfo/org.example.lumex.metainfo.xml"
 manual=$prefix/share/man/man1/lumex.1.gz

@@ -264,8 +264,9 @@ void ScreenshotTour::desktopWithAWrongAnswerMessage()
         || qEnvironmentVariableIsEmpty("LUMEX_WINDOW_MANAGER"))
         QSKIP("the desktop is taken under the window manager of the xcb pass");
     MessageBoxFeedback feedback;
+    RecordingSpeech speech;
     QRandomGenerator random(6);
-    Program program(feedback, random);
+    Program program(feedback, speech, random);
     program.start();
     program.finishSplash();
     ChooserWindow* chooser = program.chooser();

@@ -120,6 +120,11 @@ QString DrillRun::shownText() const
     return phase_ == Phase::Running ? items_.at(ItemIndex).shown : QString();
 }
 
+QString DrillRun::hungarianOnShow() const
+{
+    return phase_ == Phase::Finished ? lastEntry_ : shownText();
+}
+
 QString DrillRun::expectedAnswer() const
 {
     const QStringList accepted = acceptedAnswers();

@@ -34,6 +34,9 @@ public:
     QString shownText() const;
     QString expectedAnswer() const;
     QString mark() const;
+    // The Hungarian on show, for Listen: the item while a set runs, the last right answer once
+    // the set is done; nothing before the first Start.
+    QString hungarianOnShow() const;
     // The answer as last judged.
     const QString& typedAnswer() const { return TypedAnswer; }
     // One entry per right answer, each followed by the exercise's separator ("*" before it

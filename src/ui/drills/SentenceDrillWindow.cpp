@@ -131,6 +131,11 @@ QString SentenceDrillWindow::captionSuffix() const
     return QStringLiteral(": 4.");
 }
 
+QString SentenceDrillWindow::listenText() const
+{
+    return drill_.hungarianOnShow();
+}
+
 QPushButton* SentenceDrillWindow::defaultButton() const
 {
     return controls_.next;
@@ -183,6 +188,7 @@ void SentenceDrillWindow::checkAnswer()
     answerBox_->showText({});
     answerBox_->setFocus();
     say(spokenRightAnswer(drill_, QStringLiteral("sentence"), drill_.shownText()));
+    speakRightAnswer(drill_.lastEntry());
     if (judgment.outcome == SentenceDrill::Outcome::Accomplished) {
         // The learner reads the message first, with the last sentence still on show; then
         // Restart waits with the focus.

@@ -20,6 +20,7 @@ public:
 protected:
     QString captionSuffix() const override;
     QPushButton* defaultButton() const override;
+    QString listenText() const override;
     void openOwnSteps() override;
     void legendToggled(bool shown) override;
     void heldNoticeSaid() override;

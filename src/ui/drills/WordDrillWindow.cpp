@@ -135,6 +135,11 @@ QString WordDrillWindow::captionSuffix() const
     return WordCaptionSuffix(drill_.exerciseVariant());
 }
 
+QString WordDrillWindow::listenText() const
+{
+    return drill_.hungarianOnShow();
+}
+
 QPushButton* WordDrillWindow::defaultButton() const
 {
     return controls_.next;
@@ -221,6 +226,7 @@ void WordDrillWindow::checkAnswer()
     showItem();
     suffixBox_->showText({});
     say(spokenRightAnswer(drill_, QStringLiteral("word"), spokenItem(drill_.shownText())));
+    speakRightAnswer(drill_.lastEntry());
     if (outcome == WordDrill::Outcome::Accomplished) {
         // The learner reads the message first; then Restart waits with the focus.
         suffixBox_->setFocus();

@@ -8,6 +8,7 @@
 #include "ui/desktop/BringForward.h"
 #include "ui/desktop/Feedback.h"
 #include "ui/desktop/HandlerGuard.h"
+#include "ui/desktop/Speech.h"
 #include "ui/desktop/WindowPlacement.h"
 #include "ui/widgets/AnswerBox.h"
 #include "ui/widgets/SpokenNotice.h"
@@ -123,6 +124,7 @@ void ExerciseWindow::buildMenus()
     onTopAction_->setCheckable(true);
     connect(onTopAction_, &QAction::triggered, this,
             [this](bool onTop) { guarded([&] { toggleOnTop(onTop); }); });
+    buildSpeechItems(options);
 
     QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
     help->setObjectName(QStringLiteral("mnuHelp"));
@@ -132,6 +134,26 @@ void ExerciseWindow::buildMenus()
     QAction* about = help->addAction(QStringLiteral("&About"));
     about->setObjectName(QStringLiteral("mnuAbout"));
     connectGuarded(about, &QAction::triggered, this, [this] { emit aboutRequested(); });
+}
+
+void ExerciseWindow::buildSpeechItems(QMenu* options)
+{
+    Speech& speech = context_.speech;
+    listenAction_ = options->addAction(QStringLiteral("&Listen"));
+    listenAction_->setObjectName(QStringLiteral("mnuListen"));
+    listenAction_->setShortcut(Qt::Key_F5);
+    connectGuarded(listenAction_, &QAction::triggered, this, [this] { listen(); });
+    speakAnswersAction_ = options->addAction(QStringLiteral("Speak right &answers"));
+    speakAnswersAction_->setObjectName(QStringLiteral("mnuSpeakAnswers"));
+    speakAnswersAction_->setCheckable(true);
+    speakAnswersAction_->setChecked(speech.speaksRightAnswers());
+    connect(speakAnswersAction_, &QAction::toggled, &speech, &Speech::setSpeaksRightAnswers);
+    connect(&speech, &Speech::speaksRightAnswersChanged, speakAnswersAction_, &QAction::setChecked);
+    connect(&speech, &Speech::stateChanged, this, [this] { showSpeechState(); });
+    // Whether speech-dispatcher is installed is looked at when the learner opens the menu, not
+    // at start-up.
+    connect(options, &QMenu::aboutToShow, &speech, &Speech::checkInstalled);
+    showSpeechState();
 }
 
 void ExerciseWindow::finishDesign(const QList<QWidget*>& tabOrder)
@@ -248,6 +270,28 @@ void ExerciseWindow::toggleOnTop(bool onTop)
 QPushButton* ExerciseWindow::goToButton(Exercise exercise) const
 {
     return goToButtons_.at(std::size_t(exercise));
+}
+
+void ExerciseWindow::listen()
+{
+    context_.speech.speak(listenText(), QLocale::Hungarian);
+}
+
+void ExerciseWindow::speakRightAnswer(const QString& answer)
+{
+    if (context_.speech.speaksRightAnswers())
+        context_.speech.speak(answer, QLocale::Hungarian);
+}
+
+void ExerciseWindow::showSpeechState()
+{
+    const bool available = context_.speech.isAvailable();
+    const QString why =
+        available ? QString() : QStringLiteral("needs speech-dispatcher with a Hungarian voice");
+    for (QAction* action : {listenAction_, speakAnswersAction_}) {
+        action->setEnabled(available);
+        action->setStatusTip(why);
+    }
 }
 
 void ExerciseWindow::toggleLegend()

@@ -10,6 +10,7 @@
 
 class QAction;
 class QLabel;
+class QMenu;
 class QPlainTextEdit;
 class QPushButton;
 class SpokenNotice;
@@ -32,9 +33,10 @@ struct FrameDesign {
 };
 
 // The frame of every exercise window: Close back to the chooser, the "Go to exercise:" buttons,
-// Options -> On Top, the "&Char" key legend, the Help menu, the opening pattern, and the feedback
-// all exercises give. An exercise window builds its own controls into client() and says what its
-// default button is. What the learner asks for beyond the window it emits; the program opens it.
+// Options -> On Top, Listen and Speak right answers, the "&Char" key legend, the Help menu, the
+// opening pattern, and the feedback all exercises give. An exercise window builds its own controls
+// into client() and says what its default button is. What the learner asks for beyond the window
+// it emits; the program opens it.
 class ExerciseWindow : public QMainWindow {
     Q_OBJECT
 public:
@@ -93,9 +95,14 @@ protected:
     void warn(const QString& text);
     // The exercise is accomplished: MsgDone.
     void announceAccomplished();
+    // A right answer as just judged, the completed word or sentence: spoken in Hungarian where
+    // the learner has switched on "Speak right answers".
+    void speakRightAnswer(const QString& answer);
 
     virtual QString captionSuffix() const = 0;
     virtual QPushButton* defaultButton() const = 0;
+    // The Hungarian the learner is working on, as it is on show, for Listen; empty where none is.
+    virtual QString listenText() const = 0;
     // The window's own opening steps, after the frame's.
     virtual void openOwnSteps() {}
     // After a notice held while the window was inactive has been said.
@@ -110,7 +117,10 @@ protected:
 private:
     void buildFrameControls(ExerciseWindowId window, const FrameDesign& frame);
     void buildMenus();
+    void buildSpeechItems(QMenu* options);
     void toggleOnTop(bool onTop);
+    void listen();
+    void showSpeechState();
     void toggleLegend();
     void showHowTo();
 
@@ -124,4 +134,6 @@ private:
     SpokenNotice* notice_ = nullptr;
     QString heldNotice_;
     QAction* onTopAction_ = nullptr;
+    QAction* listenAction_ = nullptr;
+    QAction* speakAnswersAction_ = nullptr;
 };

@@ -1,6 +1,7 @@
 #include "ui/gaptexts/GapTextWindow.h"
 
 #include "logic/gaptexts/Sentences.h"
+#include "logic/gaptexts/ShownSentence.h"
 #include "logic/lesson/ProgramValues.h"
 #include "ui/design/Colours.h"
 #include "ui/desktop/HandlerGuard.h"
@@ -156,11 +157,13 @@ void GapTextWindow::next()
         // next gap of the same sentence reads the sentence itself.
         say(sameSentence(gap, judgement.focusGap) ? QStringLiteral("Right.")
                                                   : spokenRightAnswer(gap));
+        speakRightAnswer(shownSentence(gap));
         focusGap(judgement.focusGap);
         return;
     case GapText::Verdict::Accomplished:
         renderText();
         say(spokenRightAnswer(gap));
+        speakRightAnswer(shownSentence(gap));
         // The learner reads the message first; the focus stays where the last answer was given.
         announceAccomplished();
         renderControls();
@@ -307,6 +310,21 @@ bool GapTextWindow::sameSentence(int gap, int other) const
 QString GapTextWindow::spokenRightAnswer(int gap) const
 {
     return QStringLiteral("Right: ") + spokenSentence(gap);
+}
+
+QString GapTextWindow::shownSentence(int gap) const
+{
+    QList<TextPiece> pieces;
+    for (const QWidget* piece : textPieces()) {
+        if (const auto* label = qobject_cast<const QLabel*>(piece)) {
+            pieces.append({label->text()});
+            continue;
+        }
+        const auto* box = static_cast<const QLineEdit*>(piece);
+        const int index = gapIndexOf(piece);
+        pieces.append({box->text(), index, index >= 0 && !(box->alignment() & Qt::AlignHCenter)});
+    }
+    return ShownSentence(pieces, gap);
 }
 
 void GapTextWindow::renderControls()

@@ -45,6 +45,7 @@ protected:
     const design::BuiltTable& built() const { return built_; }
     QString captionSuffix() const override { return exercise_->CaptionSuffix(); }
     QPushButton* defaultButton() const override { return nextButton_; }
+    QString listenText() const override { return shownSentence(gaps().CurrentGap()); }
     void openOwnSteps() override;
 
     virtual const gapdesign::GapLook& lookOf(int gap) const = 0;
@@ -78,6 +79,8 @@ private:
     QString spokenSentence(int gap) const;
     bool sameSentence(int gap, int other) const;
     QString spokenRightAnswer(int gap) const;
+    // The sentence of a gap as it stands on the screen, for the Hungarian voice.
+    QString shownSentence(int gap) const;
     // The index of a gap box, or -1 for any other control.
     int gapIndexOf(const QObject* control) const;
 

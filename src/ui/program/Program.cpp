@@ -22,8 +22,8 @@ bool isOpen(const QWidget* window)
 
 } // namespace
 
-Program::Program(Feedback& feedback, QRandomGenerator& random)
-    : context_{values_, feedback, random, placement_}
+Program::Program(Feedback& feedback, Speech& speech, QRandomGenerator& random)
+    : context_{values_, feedback, speech, random, placement_}
 {
     Q_INIT_RESOURCE(lumex);
     design::installFontSubstitutions();

@@ -14,15 +14,17 @@ class BackgroundWindow;
 class ChooserWindow;
 class ExerciseWindow;
 class Feedback;
+class Speech;
 
-// The program as a whole: the shared values, the one door to feedback, the random source, and
-// the windows. It builds every window, hands it what it works with, and opens what the window
-// asks for. It opens, raises and switches windows by one rule: the target opens before the
-// current window closes, so a window of the program always stands in front of the background.
+// The program as a whole: the shared values, the one door to feedback, the Hungarian voice, the
+// random source, and the windows. It builds every window, hands it what it works with, and opens
+// what the window asks for. It opens, raises and switches windows by one rule: the target opens
+// before the current window closes, so a window of the program always stands in front of the
+// background.
 class Program : public QObject {
     Q_OBJECT
 public:
-    Program(Feedback& feedback, QRandomGenerator& random);
+    Program(Feedback& feedback, Speech& speech, QRandomGenerator& random);
     ~Program() override;
 
     ProgramValues& values() { return values_; }

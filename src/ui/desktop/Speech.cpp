@@ -1,0 +1,17 @@
+#include "ui/desktop/Speech.h"
+
+void Speech::setSpeaksRightAnswers(bool on)
+{
+    if (on == speaksRightAnswers_)
+        return;
+    speaksRightAnswers_ = on;
+    emit speaksRightAnswersChanged(on);
+}
+
+void Speech::setState(State state)
+{
+    if (state == state_)
+        return;
+    state_ = state;
+    emit stateChanged(state);
+}

@@ -1,0 +1,346 @@
+#include "GapKeyFile.h"
+#include "GapTextActions.h"
+#include "LearnerActions.h"
+#include "RecordingSpeech.h"
+#include "SentenceDrillActions.h"
+#include "TableFile.h"
+#include "TestProgram.h"
+#include "WordDrillActions.h"
+#include "WordItemFile.h"
+
+#include "ui/drills/SentenceDrillWindow.h"
+#include "ui/drills/WordDrillWindow.h"
+#include "ui/frame/ExerciseWindow.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QTest>
+
+using Utterance = RecordingSpeech::Utterance;
+using State = Speech::State;
+Q_DECLARE_METATYPE(Exercise)
+
+// Listen (F5) and "Speak right answers" in every exercise window, heard through a recording voice
+// that moves through the states of the real one.
+class ListenTest : public QObject {
+    Q_OBJECT
+private slots:
+    void wordDrillSpeaksTheWordOnShow_data();
+    void wordDrillSpeaksTheWordOnShow();
+    void sentenceDrillSpeaksTheSentenceOnShow();
+    void gapTextSpeaksTheSentenceOfTheCurrentGap_data();
+    void gapTextSpeaksTheSentenceOfTheCurrentGap();
+    void aFinishedSetSpeaksItsLastRightAnswer();
+    void listenAgainStartsFromTheBeginning();
+    void whatIsAskedWhileTheVoiceLoadsIsSpokenWhenReady();
+    void speakRightAnswersIsOffAtStartAndOneForAllWindows();
+    void withoutSpeechTheItemsAreDisabledAndSayWhy();
+};
+
+namespace {
+
+Utterance hungarian(const QString& text)
+{
+    return {text, QLocale::Hungarian};
+}
+
+// F5 where the focus is, as the learner presses it.
+void pressListen(QWidget* window)
+{
+    QWidget* target = window->focusWidget() ? window->focusWidget() : window;
+    QTest::keyClick(target, Qt::Key_F5);
+}
+
+QAction* action(QWidget* window, const char* name)
+{
+    auto* found = window->findChild<QAction*>(QString::fromLatin1(name));
+    if (!found)
+        qFatal("no menu item %s", name);
+    return found;
+}
+
+// Opens Options with its access key and closes it again, as a learner looks into the menu.
+void lookIntoOptions(QWidget* window)
+{
+    auto* options = window->findChild<QMenu*>(QStringLiteral("mnuOptions"));
+    QVERIFY(options);
+    QTest::keyClick(window, Qt::Key_O, Qt::AltModifier);
+    QTRY_VERIFY(options->isVisible());
+    QTest::keyClick(options, Qt::Key_Escape);
+    QTRY_VERIFY(!options->isVisible());
+}
+
+QString wordOnScreen(WordDrillWindow* window)
+{
+    return widget<QLineEdit>(window, "Text1")->text();
+}
+
+bool isWordOf(int variant, const QString& word)
+{
+    const QList<WordItemRow> rows = readWordItems();
+    return std::ranges::any_of(rows, [&](const WordItemRow& row) {
+        return row.variant == variant && row.shown == word;
+    });
+}
+
+// The gap-text steps of one exercise from listen_sentences.tsv: step -> {text, wrong answer}.
+QHash<QString, QStringList> gapSteps(int exercise)
+{
+    QHash<QString, QStringList> steps;
+    for (const QStringList& row : readTableFile(QFINDTESTDATA("listen_sentences.tsv"))) {
+        if (row.value(0).toInt() == exercise)
+            steps.insert(row.value(1), {row.value(2), row.value(3)});
+    }
+    return steps;
+}
+
+} // namespace
+
+void ListenTest::wordDrillSpeaksTheWordOnShow_data()
+{
+    QTest::addColumn<Exercise>("exercise");
+    QTest::addColumn<int>("variant");
+    QTest::newRow("1a") << Exercise::Ex1a << 0;
+    QTest::newRow("1b") << Exercise::Ex1b << 1;
+    QTest::newRow("3a") << Exercise::Ex3a << 2;
+    QTest::newRow("3b") << Exercise::Ex3b << 3;
+}
+
+void ListenTest::wordDrillSpeaksTheWordOnShow()
+{
+    QFETCH(Exercise, exercise);
+    QFETCH(int, variant);
+    TestProgram lumex;
+    WordDrillWindow* window = lumex.openWordDrill(exercise);
+    QVERIFY(window && QTest::qWaitForWindowActive(window));
+
+    // Before Start no word is on show: nothing is said, and the voice is not even loaded.
+    pressListen(window);
+    QCOMPARE(lumex.speech.take(), QList<Utterance>());
+    QCOMPARE(lumex.speech.state(), State::NotLoaded);
+
+    click(window, "Command1");
+    const QString first = wordOnScreen(window);
+    QVERIFY2(isWordOf(variant, first), qPrintable(first));
+    pressListen(window);
+    QCOMPARE(lumex.speech.take(), QList<Utterance>{hungarian(first)});
+
+    chooseMenu(window, "mnuSpeakAnswers");
+    const QString answer = answerOnScreen(window);
+    typeAnswer(window, answer);
+    QCOMPARE(lumex.speech.take(), QList<Utterance>{hungarian(answer)});
+    const QString second = wordOnScreen(window);
+    pressListen(window);
+    QCOMPARE(lumex.speech.take(), QList<Utterance>{hungarian(second)});
+
+    // A wrong answer is not spoken; the word stays on show and is what Listen says.
+    typeAnswer(window, second + QStringLiteral("qq"));
+    QCOMPARE(lumex.feedback.count(RecordingFeedback::Kind::Beep), 1);
+    QCOMPARE(lumex.speech.take(), QList<Utterance>());
+    pressListen(window);
+    QCOMPARE(lumex.speech.take(), QList<Utterance>{hungarian(second)});
+}
+
+void ListenTest::sentenceDrillSpeaksTheSentenceOnShow()
+{
+    TestProgram lumex;
+    SentenceDrillWindow* window = lumex.openSentenceDrill();
+    QVERIFY(window && QTest::qWaitForWindowActive(window));
+    auto* sentence = widget<QLabel>(window, "Label3");
+
+    pressListen(window);
+    QCOMPARE(lumex.speech.take(), QList<Utterance>());
+
+    click(window, "Command1");
+    const QString first = sentence->text();
+    QVERIFY(!first.isEmpty());
+    pressListen(window);
+    QCOMPARE(lumex.speech.take(), QList<Utterance>{hungarian(first)});
+
+    chooseMenu(window, "mnuSpeakAnswers");
+    const QString key = keyOnScreen(window);
+    QVERIFY(!key.isEmpty());
+    typeSentence(window, key);
+    QCOMPARE(lumex.speech.take(), QList<Utterance>{hungarian(key)});
+    const QString second = sentence->text();
+    pressListen(window);
+    QCOMPARE(lumex.speech.take(), QList<Utterance>{hungarian(second)});
+
+    typeSentence(window, QStringLiteral("Ez rossz."));
+    QCOMPARE(lumex.feedback.count(RecordingFeedback::Kind::Beep), 1);
+    QCOMPARE(lumex.speech.take(), QList<Utterance>());
+    pressListen(window);
+    QCOMPARE(lumex.speech.take(), QList<Utterance>{hungarian(second)});
+}
+
+void ListenTest::gapTextSpeaksTheSentenceOfTheCurrentGap_data()
+{
+    QTest::addColumn<Exercise>("exercise");
+    QTest::addColumn<int>("number");
+    QTest::newRow("2") << Exercise::Ex2 << 2;
+    QTest::newRow("5") << Exercise::Ex5 << 5;
+    QTest::newRow("6") << Exercise::Ex6 << 6;
+}
+
+void ListenTest::gapTextSpeaksTheSentenceOfTheCurrentGap()
+{
+    QFETCH(Exercise, exercise);
+    QFETCH(int, number);
+    const QHash<QString, QStringList> steps = gapSteps(number);
+    QCOMPARE(steps.size(), 5);
+    TestProgram lumex;
+    ExerciseWindow* window = lumex.openFromChooser(exercise);
+    QVERIFY(window && QTest::qWaitForWindowActive(window));
+
+    // The text is on show before Start: Listen says the sentence of the first gap as it stands.
+    pressListen(window);
+    QCOMPARE(lumex.speech.take(), QList<Utterance>{hungarian(steps["before"].at(0))});
+
+    click(window, "Command1");
+    pressListen(window);
+    QCOMPARE(lumex.speech.take(), QList<Utterance>{hungarian(steps["start"].at(0))});
+
+    chooseMenu(window, "mnuSpeakAnswers");
+    // Exercise 6 opens with Karin, whose first gap stays empty.
+    const GapKeyTable keys = readGapKeys(number, number == 6 ? QStringLiteral("Karin") : QString());
+    QVERIFY(!keys.keys.isEmpty());
+    QVERIFY(answerFocusedGap(window, number, keys.keys.at(0)));
+    QCOMPARE(lumex.speech.take(), QList<Utterance>{hungarian(steps["right"].at(0))});
+    pressListen(window);
+    QCOMPARE(lumex.speech.take(), QList<Utterance>{hungarian(steps["next"].at(0))});
+
+    QVERIFY(answerFocusedGap(window, number, steps["wrong"].at(1)));
+    QCOMPARE(lumex.feedback.count(RecordingFeedback::Kind::Beep), 1);
+    QCOMPARE(lumex.speech.take(), QList<Utterance>());
+    pressListen(window);
+    QCOMPARE(lumex.speech.take(), QList<Utterance>{hungarian(steps["wrong"].at(0))});
+}
+
+void ListenTest::aFinishedSetSpeaksItsLastRightAnswer()
+{
+    TestProgram lumex;
+    WordDrillWindow* window = lumex.openWordDrill(Exercise::Ex1a);
+    QVERIFY(window && QTest::qWaitForWindowActive(window));
+    click(window, "Command1");
+    QVERIFY(answerToTheEnd(window, 100) > 0);
+    QVERIFY(wordOnScreen(window).isEmpty());
+    // The history shows the right answers, each followed by "; ".
+    const QString last = widget<QPlainTextEdit>(window, "Text3")->toPlainText().section(u';', -2, -2).trimmed();
+    QVERIFY(!last.isEmpty());
+    lumex.speech.take();
+    pressListen(window);
+    QCOMPARE(lumex.speech.take(), QList<Utterance>{hungarian(last)});
+}
+
+void ListenTest::listenAgainStartsFromTheBeginning()
+{
+    TestProgram lumex;
+    WordDrillWindow* window = lumex.openWordDrill(Exercise::Ex1a);
+    QVERIFY(window && QTest::qWaitForWindowActive(window));
+    click(window, "Command1");
+    const Utterance word = hungarian(wordOnScreen(window));
+    pressListen(window);
+    pressListen(window);
+    QCOMPARE(lumex.speech.take(), (QList<Utterance>{word, word}));
+    QCOMPARE(lumex.speech.states, (QList<State>{State::Loading, State::Ready, State::Speaking}));
+    lumex.speech.finishSpeaking();
+    pressListen(window);
+    QCOMPARE(lumex.speech.take(), QList<Utterance>{word});
+    QCOMPARE(lumex.speech.state(), State::Speaking);
+}
+
+void ListenTest::whatIsAskedWhileTheVoiceLoadsIsSpokenWhenReady()
+{
+    TestProgram lumex;
+    lumex.speech.loadsAtOnce = false;
+    WordDrillWindow* window = lumex.openWordDrill(Exercise::Ex1a);
+    QVERIFY(window && QTest::qWaitForWindowActive(window));
+    click(window, "Command1");
+    const QString word = wordOnScreen(window);
+    pressListen(window);
+    QCOMPARE(lumex.speech.state(), State::Loading);
+    // The window goes on answering while the voice loads.
+    auto* suffix = widget<QLineEdit>(window, "Text2");
+    typeOnEnglishKeyboard(suffix, QStringLiteral("ok"));
+    QCOMPARE(suffix->text(), QStringLiteral("ok"));
+    pressListen(window);
+    QCOMPARE(lumex.speech.spoken, QList<Utterance>());
+    lumex.speech.finishLoading();
+    QCOMPARE(lumex.speech.take(), QList<Utterance>{hungarian(word)});
+}
+
+void ListenTest::speakRightAnswersIsOffAtStartAndOneForAllWindows()
+{
+    {
+        TestProgram lumex;
+        WordDrillWindow* drill = lumex.openWordDrill(Exercise::Ex1a);
+        QVERIFY(drill && QTest::qWaitForWindowActive(drill));
+        QVERIFY(!action(drill, "mnuSpeakAnswers")->isChecked());
+        click(drill, "Command1");
+        typeAnswer(drill, answerOnScreen(drill));
+        QCOMPARE(lumex.speech.take(), QList<Utterance>());
+
+        chooseMenu(drill, "mnuSpeakAnswers");
+        QVERIFY(action(drill, "mnuSpeakAnswers")->isChecked());
+        click(drill, "Command8");
+        ExerciseWindow* gaps = lumex.program.exerciseWindow();
+        QVERIFY(gaps && gaps != drill && QTest::qWaitForWindowActive(gaps));
+        QVERIFY(action(gaps, "mnuSpeakAnswers")->isChecked());
+        click(gaps, "Command1");
+        QVERIFY(answerFocusedGap(gaps, 5, readGapKeys(5).keys.at(0)));
+        QCOMPARE(lumex.speech.take().size(), 1);
+
+        chooseMenu(gaps, "mnuSpeakAnswers");
+        QVERIFY(answerFocusedGap(gaps, 5, readGapKeys(5).keys.at(1)));
+        QCOMPARE(lumex.speech.take(), QList<Utterance>());
+    }
+    TestProgram again;
+    WordDrillWindow* drill = again.openWordDrill(Exercise::Ex1a);
+    QVERIFY(drill && QTest::qWaitForWindowActive(drill));
+    QVERIFY(!action(drill, "mnuSpeakAnswers")->isChecked());
+}
+
+void ListenTest::withoutSpeechTheItemsAreDisabledAndSayWhy()
+{
+    const QString why = QStringLiteral("needs speech-dispatcher with a Hungarian voice");
+    // Found missing when the learner looks into Options.
+    {
+        TestProgram lumex;
+        lumex.speech.engineInstalled = false;
+        WordDrillWindow* window = lumex.openWordDrill(Exercise::Ex1a);
+        QVERIFY(window && QTest::qWaitForWindowActive(window));
+        QVERIFY(action(window, "mnuListen")->isEnabled());
+        lookIntoOptions(window);
+        for (const char* name : {"mnuListen", "mnuSpeakAnswers"}) {
+            QVERIFY2(!action(window, name)->isEnabled(), name);
+            QCOMPARE(action(window, name)->statusTip(), why);
+        }
+        QVERIFY(action(window, "mnuOntop")->isEnabled());
+        click(window, "Command1");
+        pressListen(window);
+        QCOMPARE(lumex.speech.take(), QList<Utterance>());
+        // Nothing else changes: the drill runs on.
+        typeAnswer(window, answerOnScreen(window));
+        QCOMPARE(lumex.feedback.events, QList<RecordingFeedback::Event>());
+    }
+    // Found missing when the voice is loaded at the first request.
+    TestProgram lumex;
+    lumex.speech.engineInstalled = false;
+    lumex.speech.loadsAtOnce = false;
+    WordDrillWindow* window = lumex.openWordDrill(Exercise::Ex1a);
+    QVERIFY(window && QTest::qWaitForWindowActive(window));
+    click(window, "Command1");
+    pressListen(window);
+    QVERIFY(action(window, "mnuListen")->isEnabled());
+    lumex.speech.finishLoading();
+    QCOMPARE(lumex.speech.state(), State::Unavailable);
+    QVERIFY(!action(window, "mnuListen")->isEnabled());
+    QCOMPARE(action(window, "mnuSpeakAnswers")->statusTip(), why);
+    QCOMPARE(lumex.speech.take(), QList<Utterance>());
+}
+
+QTEST_MAIN(ListenTest)
+#include "tst_listen.moc"
