@@ -1,15 +1,28 @@
 #include "GapTextCases.h"
 
+#include "logic/gaptexts/PersonGapText.h"
+#include "logic/gaptexts/PluralGapText.h"
+#include "logic/gaptexts/SuffixGapText.h"
+#include "ui/gaptexts/Gyak2Design.h"
+#include "ui/gaptexts/Gyak5Design.h"
+#include "ui/gaptexts/Gyak6Design.h"
+
 #include <QtGlobal>
 
 namespace {
 
 const QString Title = QStringLiteral("  Lumex!  ---  6. lecke");
 
-constexpr GapTextCase Cases[] = {
-    {2, Exercise::Ex2, "gyak2", 16, ": 2", "Command9"},
-    {5, Exercise::Ex5, "gyak5", 19, ": 5.", "Command14"},
-    {6, Exercise::Ex6, "gyak6", 10, ": 6.", "Command14"},
+template <typename Text>
+std::unique_ptr<GapExercise> make()
+{
+    return std::make_unique<Text>();
+}
+
+const GapTextCase Cases[] = {
+    {2, Exercise::Ex2, "gyak2", 16, ": 2", "Command9", gapdesign::Gyak2Rows, make<PluralGapText>},
+    {5, Exercise::Ex5, "gyak5", 19, ": 5.", "Command14", gapdesign::Gyak5Rows, make<SuffixGapText>},
+    {6, Exercise::Ex6, "gyak6", 10, ": 6.", "Command14", gapdesign::Gyak6Rows, make<PersonGapText>},
 };
 
 } // namespace

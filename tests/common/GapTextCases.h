@@ -1,9 +1,12 @@
 #pragma once
 
+#include "logic/gaptexts/GapExercise.h"
+#include "ui/design/Row.h"
 #include "ui/frame/ExerciseTable.h"
 
 #include <QString>
 
+#include <memory>
 #include <span>
 
 // The gap texts as the tests know them from the lesson, one row each; every gap-text test takes
@@ -18,6 +21,9 @@ struct GapTextCase {
     const char* captionSuffix;
     // The go-to button of the window's own exercise, which the window disables.
     const char* ownGoTo;
+    // What is tested: the window's design table and a new instance of its logic.
+    std::span<const design::Row> rows;
+    std::unique_ptr<GapExercise> (*makeText)();
 };
 
 std::span<const GapTextCase> gapTextCases();

@@ -23,16 +23,8 @@ struct Design {
 // The design of gap text `exercise`, with the number of gaps the lesson gives it.
 Design designOf(int exercise)
 {
-    const int gapCount = gapTextCase(exercise).gapCount;
-    switch (exercise) {
-    case 2:
-        return {gapdesign::Gyak2Rows, gapCount};
-    case 5:
-        return {gapdesign::Gyak5Rows, gapCount};
-    case 6:
-        return {gapdesign::Gyak6Rows, gapCount};
-    }
-    qFatal("tst_gaptextdesign has no design of gap text %d: add it to designOf", exercise);
+    const GapTextCase& known = gapTextCase(exercise);
+    return {known.rows, known.gapCount};
 }
 
 QString nameOf(const Row& item)

@@ -20,15 +20,7 @@ class AnyGapText {
 public:
     explicit AnyGapText(int exercise)
     {
-        const GapTextCase& known = gapTextCase(exercise);
-        if (known.number == 2)
-            text_ = std::make_unique<PluralGapText>();
-        else if (known.number == 5)
-            text_ = std::make_unique<SuffixGapText>();
-        else if (known.number == 6)
-            text_ = std::make_unique<PersonGapText>();
-        else
-            qFatal("tst_gaptexts has no logic class for gap text %d", exercise);
+        text_ = gapTextCase(exercise).makeText();
     }
 
     const GapText& gaps() const { return text_->gaps(); }
