@@ -41,8 +41,7 @@ FrameDesign sentenceDrillFrame()
 
 // The controls the window works with.
 namespace part {
-enum Part { Start, Solution, Next, Plus, Heading, History, Sentence, Answer, PlusExplanation,
-            Count };
+enum Part { Start, Solution, Next, Plus, Heading, History, Sentence, Answer, PlusExplanation };
 } // namespace part
 
 constexpr design::Row Controls[] = {

@@ -42,7 +42,7 @@ FrameDesign wordDrillFrame()
 // The controls the window works with.
 namespace part {
 enum Part { Start, Solution, Next, Plus, Heading, History, PlaceSuffixHint, Mark, WordBox, SuffixBox,
-            PlusExplanation, Count };
+            PlusExplanation };
 } // namespace part
 
 constexpr design::Row Controls[] = {

@@ -27,7 +27,6 @@ enum Part {
     Girl,
     NotStudent,
     Journalist,
-    PartCount
 };
 
 // A gap box is named after its index, "Text1(12)"; the row carries the index it names.
