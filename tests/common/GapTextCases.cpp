@@ -32,12 +32,19 @@ std::span<const GapTextCase> gapTextCases()
     return Cases;
 }
 
-const GapTextCase& gapTextCase(int number)
+const GapTextCase* findGapTextCase(int number)
 {
     for (const GapTextCase& each : Cases) {
         if (each.number == number)
-            return each;
+            return &each;
     }
+    return nullptr;
+}
+
+const GapTextCase& gapTextCase(int number)
+{
+    if (const GapTextCase* known = findGapTextCase(number))
+        return *known;
     qFatal("tests/common/GapTextCases.cpp has no gap text %d: add its row to Cases", number);
 }
 

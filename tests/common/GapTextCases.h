@@ -28,6 +28,8 @@ struct GapTextCase {
 
 std::span<const GapTextCase> gapTextCases();
 
+// The case of gap-text exercise `number`, or none.
+const GapTextCase* findGapTextCase(int number);
 // The case of gap-text exercise `number`. A number no case has stops the test program with a
 // message that names it: a test of a new gap text needs its row here.
 const GapTextCase& gapTextCase(int number);

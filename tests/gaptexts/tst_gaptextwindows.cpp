@@ -138,6 +138,7 @@ class GapTextWindowsTest : public QObject {
 private slots:
     void initTestCase();
 
+    void everyGapTextWindowHasItsCase();
     void opensReady_data();
     void opensReady();
     void solvesTheWholeTextByKeys_data();
@@ -183,6 +184,25 @@ GapTextWindow* GapTextWindowsTest::open(TestProgram& lumex, int exercise)
     if (!window || !QTest::qWaitForWindowActive(window))
         return nullptr;
     return window;
+}
+
+// The rows of every test here come from GapTextCases: a gap text of the program without its row
+// there would go untested.
+void GapTextWindowsTest::everyGapTextWindowHasItsCase()
+{
+    TestProgram lumex;
+    for (const ExerciseRow& row : Exercises) {
+        ExerciseWindow* window = lumex.openFromChooser(row.exercise);
+        QVERIFY(window);
+        const QString number = GoToCaption(row.exercise).remove(u'&');
+        if (qobject_cast<GapTextWindow*>(window)) {
+            QVERIFY2(findGapTextCase(number.toInt()),
+                     qPrintable(QStringLiteral("tests/common/GapTextCases.cpp has no row of gap "
+                                               "text %1 (%2)")
+                                    .arg(number, window->objectName())));
+        }
+        click(window, "Command3");
+    }
 }
 
 void GapTextWindowsTest::opensReady_data()
