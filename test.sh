@@ -17,6 +17,8 @@ echo "== Tests on the xcb platform (Xvfb with openbox)"
 scripts/run-tests.sh xcb
 
 echo "== Tests of the build without X11, on the offscreen platform"
+before_nox11=$SECONDS
 cmake --preset nox11
 cmake --build --preset nox11
 LUMEX_PRESET=nox11 scripts/run-tests.sh offscreen
+echo "== All passes green in $SECONDS s, of which $((SECONDS - before_nox11)) s for the build without X11 and its tests"
