@@ -24,7 +24,9 @@
 
 #include <functional>
 
+#if LUMEX_X11
 #include <xcb/xcb.h>
+#endif
 
 namespace {
 
@@ -514,6 +516,9 @@ void DesktopTest::minimisedWindowComesBackWhenBroughtForward()
 // reports on another window reaches the recall as it would from the X server.
 void DesktopTest::recalledMessageRestoresItsMinimisedOwner()
 {
+#if !LUMEX_X11
+    QSKIP("built without X11: a blocked window's clicks are the platform's to handle");
+#else
     QWidget owner;
     owner.resize(200, 100);
     owner.show();
@@ -536,6 +541,7 @@ void DesktopTest::recalledMessageRestoresItsMinimisedOwner()
 
     QTRY_VERIFY_WITH_TIMEOUT(!message->isMinimized(), 5000);
     QVERIFY2(!owner.isMinimized(), "the message came back without the window it belongs to");
+#endif
 }
 
 void DesktopTest::splashTimeCountsFromItsShowing()
