@@ -98,6 +98,8 @@ QWidget* build(QWidget* parent, const Row& row)
         control->setAccessibleName(QString::fromUtf8(row.spokenName));
     if (row.kind != Kind::History && row.kind != Kind::List)
         keepTextWhole(control);
+    else
+        keepTextZoomed(control);
     if (row.look & Hidden)
         control->hide();
     return control;

@@ -5,6 +5,8 @@
 #include <QScreen>
 #include <QWidget>
 
+#include <algorithm>
+
 namespace {
 
 bool isFramed(const QWidget* window)
@@ -20,14 +22,27 @@ QMargins frameOf(const QWidget* window)
             outer.right() - inner.right(), outer.bottom() - inner.bottom()};
 }
 
-// Where the top left corner of the frame goes to centre the window with that frame.
+const QScreen* screenOf(const QWidget* window)
+{
+    return window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+}
+
+// Where the top left corner of the frame goes to centre the window with that frame: in the middle
+// of the screen, moved as little as it takes to stand in its available area (beside panels and
+// docks). A window larger than that area keeps its title bar and its left edge on the screen.
 QPoint centredFramePosition(const QWidget* window, const QMargins& frame)
 {
-    const QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+    const QScreen* screen = screenOf(window);
     const QRect area = screen->geometry();
+    const QRect available = screen->availableGeometry();
     const QSize outer = window->size().grownBy(frame);
-    return {area.left() + (area.width() - outer.width()) / 2,
-            area.top() + (area.height() - outer.height()) / 2};
+    const QPoint centred{area.left() + (area.width() - outer.width()) / 2,
+                         area.top() + (area.height() - outer.height()) / 2};
+    const auto within = [](int wanted, int first, int room, int length) {
+        return std::max(first, std::min(wanted, first + room - length));
+    };
+    return {within(centred.x(), available.left(), available.width(), outer.width()),
+            within(centred.y(), available.top(), available.height(), outer.height())};
 }
 
 constexpr const char* FrameWatcherName = "FrameWatcher";
@@ -78,6 +93,16 @@ void WindowPlacement::CenterForm(QWidget* window)
     window->move(centredFramePosition(window, knownFrame_));
     if (!window->findChild<QObject*>(QLatin1String(FrameWatcherName), Qt::FindDirectChildrenOnly))
         new FrameWatcher(window, *this);
+}
+
+QMargins WindowPlacement::frameOf(const QWidget* window) const
+{
+    return isFramed(window) ? ::frameOf(window) : knownFrame_;
+}
+
+QSize WindowPlacement::room(const QWidget* window) const
+{
+    return screenOf(window)->availableGeometry().size().shrunkBy(frameOf(window));
 }
 
 void setStaysOnTop(QWidget* window, bool onTop)

@@ -250,6 +250,8 @@ void WordDrillWindow::showItem()
     wordBox_->showText(word);
     mark_->setText(drill_.mark());
     mark_->setAccessibleName(SpokenMark(drill_.exerciseVariant(), drill_.mark()));
+    // What the mark means in this exercise, for a learner who sees it.
+    mark_->setToolTip(mark_->accessibleName());
     // A learner who cannot see the screen hears the word the suffix belongs to, and in the
     // word box, which holds the word, what stands beside it.
     wordBox_->setAccessibleDescription(spokenItem({}));

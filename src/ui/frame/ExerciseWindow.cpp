@@ -5,6 +5,7 @@
 #include "logic/lesson/ProgramValues.h"
 #include "ui/design/Controls.h"
 #include "ui/design/WindowSetUp.h"
+#include "ui/design/WindowZoom.h"
 #include "ui/desktop/BringForward.h"
 #include "ui/desktop/Feedback.h"
 #include "ui/desktop/HandlerGuard.h"
@@ -119,6 +120,7 @@ void ExerciseWindow::buildMenus()
 {
     QMenu* options = menuBar()->addMenu(QStringLiteral("&Options"));
     options->setObjectName(QStringLiteral("mnuOptions"));
+    options_ = options;
     onTopAction_ = options->addAction(QStringLiteral("On&Top"));
     onTopAction_->setObjectName(QStringLiteral("mnuOntop"));
     onTopAction_->setCheckable(true);
@@ -159,6 +161,7 @@ void ExerciseWindow::buildSpeechItems(QMenu* options)
 void ExerciseWindow::finishDesign(const QList<QWidget*>& tabOrder)
 {
     design::fitClientArea(this, client_);
+    design::zoomWithTheRun(this, context_.placement, options_);
     QList<QWidget*> order = tabOrder;
     for (QPushButton* button : goToButtons_) {
         if (!order.contains(button))

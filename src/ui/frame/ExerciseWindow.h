@@ -73,7 +73,8 @@ protected:
 
     // InitMessages, then Title gets the caption suffix appended and becomes the caption.
     void applyCaption();
-    // Ends the design: fixes the window's size and sets the tab order, in which go-to buttons
+    // Ends the design: fixes the window's size at the run's zoom (Options gets the zoom items) and
+    // sets the tab order, in which go-to buttons
     // that the list leaves out follow it in the order of the exercises.
     void finishDesign(const QList<QWidget*>& tabOrder);
 
@@ -133,6 +134,7 @@ private:
     QLabel* legend_ = nullptr;
     SpokenNotice* notice_ = nullptr;
     QString heldNotice_;
+    QMenu* options_ = nullptr;
     QAction* onTopAction_ = nullptr;
     QAction* listenAction_ = nullptr;
     QAction* speakAnswersAction_ = nullptr;

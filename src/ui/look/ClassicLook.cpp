@@ -1,6 +1,7 @@
 #include "ui/look/ClassicLook.h"
 
 #include "ui/look/ClassicStyle.h"
+#include "ui/look/HighContrast.h"
 
 #include <QEvent>
 #include <QWidget>
@@ -89,7 +90,8 @@ QStyle& classicStyle()
 
 const QPalette& classicPalette()
 {
-    static const QPalette palette = lightFusionPalette();
+    static const QPalette palette =
+        desktopAsksForHighContrast() ? highContrastPalette() : lightFusionPalette();
     return palette;
 }
 

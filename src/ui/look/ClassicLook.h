@@ -9,7 +9,8 @@ class QWidget;
 // own style, in its light colours.
 
 // Black text on light faces, from fixed colours: a theme's or style's standard palette is dark on a
-// dark desktop (Qt's GTK3 theme hands Fusion a dark one when the GTK theme is dark).
+// dark desktop (Qt's GTK3 theme hands Fusion a dark one when the GTK theme is dark). Where the
+// desktop asks for high contrast, its own high-contrast colours instead.
 const QPalette& classicPalette();
 
 // Fusion, with its pictures kept per set of colours and a focus ring a low-vision learner can see

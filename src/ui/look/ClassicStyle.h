@@ -1,11 +1,11 @@
 #pragma once
 
-#include "ui/look/SharedPaletteStyle.h"
+#include "ui/look/PictureKeepingStyle.h"
 
 // Fusion as the designs' controls are drawn: faces in their design colours and pictures shared per
-// set of colours (SharedPaletteStyle), and a focus ring on every control that has the keyboard focus
+// set of colours (PictureKeepingStyle), and a focus ring on every control that has the keyboard focus
 // (boxes, buttons, drop-down lists, labels and read-only boxes that take the focus).
-class ClassicStyle : public SharedPaletteStyle {
+class ClassicStyle : public PictureKeepingStyle {
     Q_OBJECT
 public:
     ClassicStyle();

@@ -6,6 +6,7 @@
 #include "ui/design/Controls.h"
 #include "ui/design/Units.h"
 #include "ui/design/WindowSetUp.h"
+#include "ui/design/WindowZoom.h"
 #include "ui/desktop/Feedback.h"
 #include "ui/desktop/HandlerGuard.h"
 #include "ui/desktop/WindowPlacement.h"
@@ -99,6 +100,8 @@ AboutWindow::AboutWindow(const WindowContext& context)
 
     setFixedSize(frame->geometry().right() + 1 + design::px(120),
                  frame->geometry().bottom() + 1 + design::px(120));
+    // No menu: the zoom keys alone.
+    design::zoomWithTheRun(this, context_.placement);
 }
 
 void AboutWindow::open()

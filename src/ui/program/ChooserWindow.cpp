@@ -6,6 +6,7 @@
 #include "ui/design/Controls.h"
 #include "ui/design/Units.h"
 #include "ui/design/WindowSetUp.h"
+#include "ui/design/WindowZoom.h"
 #include "ui/desktop/BringForward.h"
 #include "ui/desktop/Feedback.h"
 #include "ui/desktop/HandlerGuard.h"
@@ -95,12 +96,16 @@ ChooserWindow::ChooserWindow(const WindowContext& context)
         top += RowSpacing;
     }
 
-    buildMenu();
+    QMenu* options = buildMenu();
     design::fitClientArea(this, client);
+    design::zoomWithTheRun(this, context_.placement, options);
 }
 
-void ChooserWindow::buildMenu()
+QMenu* ChooserWindow::buildMenu()
 {
+    // Options holds the zoom items alone.
+    QMenu* options = menuBar()->addMenu(QStringLiteral("&Options"));
+    options->setObjectName(QStringLiteral("mnuOptions"));
     QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
     help->setObjectName(QStringLiteral("mnuHelp"));
     QAction* about = help->addAction(QStringLiteral("&About..."));
@@ -109,6 +114,7 @@ void ChooserWindow::buildMenu()
     QAction* howTo = help->addAction(QStringLiteral("&How to ..."));
     howTo->setObjectName(QStringLiteral("mnuHow"));
     connectGuarded(howTo, &QAction::triggered, this, [this] { showHowTo(); });
+    return options;
 }
 
 void ChooserWindow::open()

@@ -5,6 +5,7 @@
 
 #include <QMainWindow>
 
+class QMenu;
 class QPushButton;
 
 // `alap`: the exercise chooser, one row per exercise of the lesson. What the learner chooses it
@@ -24,7 +25,7 @@ signals:
     void endRequested();
 
 private:
-    void buildMenu();
+    QMenu* buildMenu();
     void showHowTo();
 
     WindowContext context_;

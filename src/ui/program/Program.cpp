@@ -5,7 +5,8 @@
 #include "ui/desktop/HandlerGuard.h"
 #include "ui/desktop/WaylandStacking.h"
 #include "ui/frame/ExerciseWindow.h"
-#include "ui/look/SharedPaletteStyle.h"
+#include "ui/look/PictureKeepingStyle.h"
+#include "ui/look/Zoom.h"
 #include "ui/program/AboutWindow.h"
 #include "ui/program/AccessibleRoles.h"
 #include "ui/program/BackgroundWindow.h"
@@ -28,7 +29,8 @@ Program::Program(Feedback& feedback, Speech& speech, QRandomGenerator& random)
     Q_INIT_RESOURCE(lumex);
     design::installFontSubstitutions();
     installAccessibleRoles();
-    SharedPaletteStyle::install();
+    PictureKeepingStyle::install();
+    Zoom::run().startWithTheDesktop();
 }
 
 Program::~Program()

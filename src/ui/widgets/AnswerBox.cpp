@@ -35,7 +35,9 @@ AnswerBox::AnswerBox(QWidget* parent)
 void AnswerBox::keyPressEvent(QKeyEvent* event)
 {
     const QString typed = event->text();
-    if (typed.size() == 1) {
+    const Qt::KeyboardModifiers modifiers = event->modifiers();
+    const bool command = modifiers.testFlag(Qt::ControlModifier) && !modifiers.testFlag(Qt::AltModifier);
+    if (typed.size() == 1 && !command) {
         QChar letter = typed.at(0);
         MapHungarianKey(letter);
         if (letter != typed.at(0)) {

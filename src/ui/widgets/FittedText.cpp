@@ -1,5 +1,7 @@
 #include "ui/widgets/FittedText.h"
 
+#include "ui/look/Zoom.h"
+
 #include <QAbstractButton>
 #include <QEvent>
 #include <QFontMetrics>
@@ -64,23 +66,41 @@ bool boxFits(const QLineEdit& box, const QFont& font)
            && metrics.height() <= room.height();
 }
 
+// The font the program gave a control, at the designs' size, shown at its window's zoom.
 class TextKeeper : public QObject {
 public:
-    explicit TextKeeper(QWidget* control)
+    TextKeeper(QWidget* control, bool shrinksToFit)
         : QObject(control)
         , control_(control)
-        , wanted_(control->font())
+        , designed_(control->font())
+        , shown_(control->font())
+        , shrinksToFit_(shrinksToFit)
     {
+        setObjectName(QLatin1String(KeeperName));
         control->installEventFilter(this);
     }
+
+    static constexpr const char* KeeperName = "TextKeeper";
+
+    void setShrinksToFit() { shrinksToFit_ = true; }
 
 protected:
     bool eventFilter(QObject*, QEvent* event) override
     {
-        if (event->type() == QEvent::FontChange && !fitting_)
-            wanted_ = control_->font();
-        else if (event->type() == QEvent::Paint)
+        const QEvent::Type type = event->type();
+        if (type == QEvent::FontChange && !fitting_) {
+            // A font the program gives the control is at the designs' size, unless it is the one
+            // shown with a face or style changed: then the size stays the designed one.
+            QFont given = control_->font();
+            if (given.pointSizeF() == shown_.pointSizeF())
+                given.setPointSizeF(designed_.pointSizeF());
+            designed_ = given;
+            show(zoomed());
+        } else if (type == QEvent::Resize) {
+            show(zoomed());
+        } else if (type == QEvent::Paint) {
             fit();
+        }
         return false;
     }
 
@@ -99,16 +119,16 @@ private:
     // The largest size below the wanted one, in half points, at which the text fits: a few
     // measurements, however long the text. Below the smallest size worth reading, a text too long
     // even then is left to scroll.
-    qreal largestFittingSize() const
+    qreal largestFittingSize(const QFont& wanted) const
     {
-        QFont font = wanted_;
+        QFont font = wanted;
         const auto fitsAt = [&](int stepsDown) {
-            font.setPointSizeF(wanted_.pointSizeF() - stepsDown * Step);
+            font.setPointSizeF(wanted.pointSizeF() - stepsDown * Step);
             return fits(font);
         };
         // The fewest steps down at which the text fits lie in [fewest, most].
         int fewest = 1;
-        int most = int(std::floor((wanted_.pointSizeF() - SmallestPoints) / Step));
+        int most = int(std::floor((wanted.pointSizeF() - SmallestPoints) / Step));
         while (fewest < most) {
             const int middle = (fewest + most) / 2;
             if (fitsAt(middle))
@@ -116,14 +136,29 @@ private:
             else
                 fewest = middle + 1;
         }
-        return wanted_.pointSizeF() - most * Step;
+        return wanted.pointSizeF() - most * Step;
     }
 
+    QFont zoomed() const
+    {
+        QFont font = designed_;
+        font.setPointSizeF(designed_.pointSizeF() * shownZoom(control_));
+        return font;
+    }
+
+    // Before painting, the text shrinks where it does not fit.
     void fit()
     {
-        QFont font = wanted_;
-        if (!fits(font) && wanted_.pointSizeF() - Step >= SmallestPoints)
-            font.setPointSizeF(largestFittingSize());
+        const QFont wanted = zoomed();
+        QFont font = wanted;
+        if (shrinksToFit_ && !fits(font) && wanted.pointSizeF() - Step >= SmallestPoints)
+            font.setPointSizeF(largestFittingSize(wanted));
+        show(font);
+    }
+
+    void show(const QFont& font)
+    {
+        shown_ = font;
         if (font == control_->font())
             return;
         // The painting under way already uses the new font; the control is painted once more.
@@ -133,13 +168,30 @@ private:
     }
 
     QWidget* control_;
-    QFont wanted_;
+    QFont designed_;
+    QFont shown_;
+    bool shrinksToFit_;
     bool fitting_ = false;
 };
+
+TextKeeper* keeperOf(QWidget* control)
+{
+    return control->findChild<TextKeeper*>(QLatin1String(TextKeeper::KeeperName),
+                                           Qt::FindDirectChildrenOnly);
+}
 
 } // namespace
 
 void keepTextWhole(QWidget* control)
 {
-    new TextKeeper(control);
+    if (TextKeeper* keeper = keeperOf(control))
+        keeper->setShrinksToFit();
+    else
+        new TextKeeper(control, true);
+}
+
+void keepTextZoomed(QWidget* control)
+{
+    if (!keeperOf(control))
+        new TextKeeper(control, false);
 }

@@ -2,6 +2,7 @@
 
 #include "ui/look/FocusRing.h"
 #include "ui/look/Pictures.h"
+#include "ui/look/Zoom.h"
 
 #include <QPainter>
 #include <QSvgRenderer>
@@ -26,5 +27,5 @@ void SvgPicture::paintEvent(QPaintEvent*)
     renderer_->render(&painter, QRectF(rect()));
     // A picture that acts as a button shows the keyboard focus as every control does.
     if (hasFocus())
-        drawFocusRing(&painter, rect());
+        drawFocusRing(&painter, rect(), shownZoom(this));
 }

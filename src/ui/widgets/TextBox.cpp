@@ -47,8 +47,19 @@ void TextBox::keepClassicRoom()
 void TextBox::keyPressEvent(QKeyEvent* event)
 {
     const Qt::KeyboardModifiers modifiers = event->modifiers();
-    if (modifiers.testFlag(Qt::AltModifier) && !modifiers.testFlag(Qt::ControlModifier)) {
+    const bool alt = modifiers.testFlag(Qt::AltModifier);
+    const bool control = modifiers.testFlag(Qt::ControlModifier);
+    if (alt && !control) {
         event->ignore();
+        return;
+    }
+    // With Ctrl a key is a command: the box's own (copy, select all, a word left) or none, but
+    // never its letter. The line edit would type the "+" of the keypad's Ctrl++.
+    if (control && !alt && !event->text().isEmpty()) {
+        QKeyEvent command(event->type(), event->key(), modifiers, QString(), event->isAutoRepeat(),
+                          ushort(event->count()));
+        QLineEdit::keyPressEvent(&command);
+        event->setAccepted(command.isAccepted());
         return;
     }
     QLineEdit::keyPressEvent(event);

@@ -1,8 +1,6 @@
-#include "ui/look/SharedPaletteStyle.h"
+#include "ui/look/PaletteSharingStyle.h"
 
-#include <QApplication>
 #include <QPainter>
-#include <QPixmapCache>
 #include <QStyleOption>
 
 #include <algorithm>
@@ -43,19 +41,12 @@ constexpr int FaceInset = 2;
 
 } // namespace
 
-SharedPaletteStyle::SharedPaletteStyle(const QString& baseStyle)
+PaletteSharingStyle::PaletteSharingStyle(const QString& baseStyle)
     : QProxyStyle(baseStyle)
 {
 }
 
-void SharedPaletteStyle::install()
-{
-    QStyle* style = QApplication::style();
-    if (!qobject_cast<SharedPaletteStyle*>(style))
-        QApplication::setStyle(new SharedPaletteStyle(style->name()));
-}
-
-const QPalette& SharedPaletteStyle::shared(const QPalette& palette) const
+const QPalette& PaletteSharingStyle::shared(const QPalette& palette) const
 {
     const auto same = std::find(palettes_.cbegin(), palettes_.cend(), palette);
     if (same != palettes_.cend())
@@ -64,7 +55,7 @@ const QPalette& SharedPaletteStyle::shared(const QPalette& palette) const
     return palettes_.last();
 }
 
-void SharedPaletteStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option,
+void PaletteSharingStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option,
                                        QPainter* painter, const QWidget* widget) const
 {
     if (element == PE_PanelButtonCommand && option) {
@@ -82,7 +73,7 @@ void SharedPaletteStyle::drawPrimitive(PrimitiveElement element, const QStyleOpt
     QProxyStyle::drawPrimitive(element, option, painter, widget);
 }
 
-void SharedPaletteStyle::drawComplexControl(ComplexControl control,
+void PaletteSharingStyle::drawComplexControl(ComplexControl control,
                                             const QStyleOptionComplex* option, QPainter* painter,
                                             const QWidget* widget) const
 {
@@ -90,11 +81,6 @@ void SharedPaletteStyle::drawComplexControl(ComplexControl control,
         QProxyStyle::drawComplexControl(control, static_cast<const QStyleOptionComplex*>(copy),
                                         painter, widget);
     };
-    if (const auto* slider = qstyleoption_cast<const QStyleOptionSlider*>(option);
-        slider && control == CC_ScrollBar) {
-        drawScrollBar(*slider, painter, widget);
-        return;
-    }
     bool drawn = false;
     if (control == CC_ComboBox && option)
         drawn = drawWithSharedPalette<QStyleOptionComboBox>(option, shared(option->palette), draw);
@@ -107,44 +93,4 @@ void SharedPaletteStyle::drawComplexControl(ComplexControl control,
         const QRect field = subControlRect(CC_ComboBox, option, SC_ComboBoxEditField, widget);
         fillFace(painter, field.adjusted(0, FaceInset - 1, 0, -(FaceInset - 1)), *option);
     }
-}
-
-void SharedPaletteStyle::drawScrollBar(const QStyleOptionSlider& option, QPainter* painter,
-                                       const QWidget* widget) const
-{
-    QStyleOptionSlider atOrigin = option;
-    atOrigin.palette = shared(option.palette);
-    atOrigin.rect.moveTo(0, 0);
-    const qreal pixelRatio = painter->device()->devicePixelRatioF();
-    // Everything the picture depends on: its size and pixels, its colours, and the bar's state.
-    const QString key = QString::asprintf(
-        "lumex-scrollbar-%dx%d@%g-%lld-%d-%d-%d-%d-%d-%d-%d-%d-%d-%d-%d", atOrigin.rect.width(),
-        atOrigin.rect.height(), pixelRatio, atOrigin.palette.cacheKey(), int(atOrigin.state),
-        int(atOrigin.subControls), int(atOrigin.activeSubControls), int(atOrigin.orientation),
-        int(atOrigin.direction), atOrigin.minimum, atOrigin.maximum, atOrigin.sliderPosition,
-        atOrigin.pageStep, int(atOrigin.upsideDown), int(atOrigin.sliderValue));
-    QPixmap picture;
-    if (!QPixmapCache::find(key, &picture)) {
-        picture = QPixmap(atOrigin.rect.size() * pixelRatio);
-        picture.setDevicePixelRatio(pixelRatio);
-        picture.fill(Qt::transparent);
-        QPainter picturePainter(&picture);
-        QProxyStyle::drawComplexControl(CC_ScrollBar, &atOrigin, &picturePainter, widget);
-        picturePainter.end();
-        QPixmapCache::insert(key, picture);
-    }
-    painter->drawPixmap(option.rect.topLeft(), picture);
-}
-
-QIcon SharedPaletteStyle::standardIcon(StandardPixmap standardIcon, const QStyleOption* option,
-                                       const QWidget* widget) const
-{
-    // An icon asked for with an option may depend on it; without one, only on the direction.
-    if (option)
-        return QProxyStyle::standardIcon(standardIcon, option, widget);
-    const QPair<int, int> key{int(standardIcon), int(QGuiApplication::layoutDirection())};
-    auto icon = standardIcons_.constFind(key);
-    if (icon == standardIcons_.cend())
-        icon = standardIcons_.insert(key, QProxyStyle::standardIcon(standardIcon, option, widget));
-    return *icon;
 }
