@@ -1,6 +1,7 @@
 #include "PictureSharpness.h"
 
 #include "ui/look/FocusRing.h"
+#include "ui/look/Zoom.h"
 #include "ui/widgets/SvgPicture.h"
 
 #include <QAbstractButton>
@@ -63,7 +64,7 @@ bool pictureIsSharp(SvgPicture* picture)
         return false;
     // The focus ring stands over the picture's edge.
     if (focused) {
-        const int ring = qCeil(FocusRingWidth * picture->devicePixelRatioF());
+        const int ring = qCeil(focusRingWidth(shownZoom(picture)) * picture->devicePixelRatioF());
         const QRect inside = shown.rect().adjusted(ring, ring, -ring, -ring);
         shown = shown.copy(inside);
         expected = expected.copy(inside);

@@ -1,6 +1,7 @@
 #include "ui/look/ClassicStyle.h"
 
 #include "ui/look/FocusRing.h"
+#include "ui/look/HighContrast.h"
 #include "ui/look/Zoom.h"
 
 #include <QAbstractButton>
@@ -52,6 +53,15 @@ void drawZoomed(const QStyleOption* option, QPainter* painter, qreal zoom, Draw 
     painter->restore();
 }
 
+void drawEdge(QPainter* painter, const QRect& rect, const QColor& colour, qreal zoom)
+{
+    const int width = std::max(1, int(std::lround(zoom)));
+    painter->fillRect(QRect(rect.left(), rect.top(), rect.width(), width), colour);
+    painter->fillRect(QRect(rect.left(), rect.bottom() - width + 1, rect.width(), width), colour);
+    painter->fillRect(QRect(rect.left(), rect.top(), width, rect.height()), colour);
+    painter->fillRect(QRect(rect.right() - width + 1, rect.top(), width, rect.height()), colour);
+}
+
 } // namespace
 
 ClassicStyle::ClassicStyle()
@@ -88,6 +98,9 @@ void ClassicStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* o
         drawZoomed<QStyleOptionFrame>(option, painter, zoom, draw);
     else
         draw(option);
+    // A box's face is the window's colour in high contrast: its edge is drawn in the text colour.
+    if (element == PE_PanelLineEdit && option && desktopAsksForHighContrast())
+        drawEdge(painter, option->rect, option->palette.color(QPalette::Text), zoom);
     if ((element == PE_PanelLineEdit || element == PE_PanelButtonCommand) && focused(option))
         drawFocusRing(painter, option->rect, zoom);
 }
