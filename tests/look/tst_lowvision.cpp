@@ -272,7 +272,13 @@ void LowVision::zoomFollowsTheKeys()
     expectAt(2.0, "Ctrl+Shift+= (Ctrl++ on an English keyboard)");
     QVERIFY(!zoomItem(drill, "mnuZoomIn")->isEnabled());
     press(drill, Qt::Key_Plus);
+    press(drill, Qt::Key_Plus, Qt::ControlModifier | Qt::KeypadModifier);
     expectAt(2.0, "Ctrl++ at the largest zoom");
+    QCOMPARE(focused->text(), before);
+    // Nor does any other key with Ctrl, even a mapped one ("'" types "á" alone).
+    for (const Qt::Key key : {Qt::Key_Apostrophe, Qt::Key_0, Qt::Key_Semicolon, Qt::Key_X})
+        QTest::keyClick(focused, key, Qt::ControlModifier | Qt::ShiftModifier);
+    QTest::keyClick(focused, Qt::Key_Apostrophe, Qt::ControlModifier);
     QCOMPARE(focused->text(), before);
     press(drill, Qt::Key_Minus);
     expectAt(1.75, "Ctrl+-");
