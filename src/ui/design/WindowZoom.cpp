@@ -5,6 +5,7 @@
 #include "ui/look/Zoom.h"
 #include "ui/widgets/FittedText.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QEvent>
 #include <QLabel>
@@ -40,6 +41,7 @@ struct Place {
     QRect rect;
     int lineWidth = 0;
     int midLineWidth = 0;
+    QSize iconSize;
 };
 
 // Controls hold others only where the design puts controls on a panel; the parts of a list or a
@@ -94,6 +96,8 @@ private:
                 place.lineWidth = label->lineWidth();
                 place.midLineWidth = label->midLineWidth();
             }
+            if (auto* button = qobject_cast<QAbstractButton*>(control); button && !button->icon().isNull())
+                place.iconSize = button->iconSize();
             places_.append(place);
             keepTextZoomed(control);
             if (holdsDesignControls(control))
@@ -171,6 +175,9 @@ private:
                 label->setLineWidth(std::max(1, scaled(place.lineWidth, zoom)));
                 label->setMidLineWidth(scaled(place.midLineWidth, zoom));
             }
+            if (place.iconSize.isValid())
+                static_cast<QAbstractButton*>(place.control.data())
+                    ->setIconSize(QSize(scaled(place.iconSize.width(), zoom), scaled(place.iconSize.height(), zoom)));
         }
         const QSize size(scaled(designSize_.width(), zoom), scaled(designSize_.height(), zoom));
         if (client_ != window_) {

@@ -10,9 +10,9 @@
 
 namespace {
 
-// Desktops set their general font at 9 to 11 points; the designs are drawn for that.
+// Desktops set their general font at 9 to 11 points (Qt's own default is 12); the designs are
+// drawn for that, and a larger font enlarges them in proportion to the largest ordinary one.
 constexpr qreal OrdinaryLargestPoints = 11;
-constexpr qreal OrdinaryPoints = 10;
 
 constexpr const char* ShownZoomProperty = "lumexShownZoom";
 
@@ -65,9 +65,7 @@ void Zoom::set(qreal factor)
 qreal zoomForDesktopFont(const QFont& font)
 {
     const qreal points = pointsOf(font);
-    if (points <= OrdinaryLargestPoints)
-        return Zoom::Smallest;
-    const qreal steps = std::round((points / OrdinaryPoints - Zoom::Smallest) / Zoom::Step);
+    const qreal steps = std::round((points / OrdinaryLargestPoints - Zoom::Smallest) / Zoom::Step);
     return std::clamp(Zoom::Smallest + steps * Zoom::Step, Zoom::Smallest, Zoom::Largest);
 }
 
