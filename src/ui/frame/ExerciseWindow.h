@@ -74,8 +74,8 @@ protected:
     // InitMessages, then Title gets the caption suffix appended and becomes the caption.
     void applyCaption();
     // Ends the design: fixes the window's size at the run's zoom (Options gets the zoom items) and
-    // sets the tab order, in which go-to buttons
-    // that the list leaves out follow it in the order of the exercises.
+    // sets the tab order, in which go-to buttons that the list leaves out follow it in the order of
+    // the exercises.
     void finishDesign(const QList<QWidget*>& tabOrder);
 
     // The heading that tells what to do in the window: a screen reader speaks it as the name of
