@@ -1,3 +1,4 @@
+#include "LessonMessages.h"
 #include "GapKeyFile.h"
 #include "GapTextCases.h"
 #include "GapTextActions.h"
@@ -27,8 +28,6 @@ namespace {
 const QString Title = QStringLiteral("  Lumex!  ---  6. lecke");
 const QString MsgWrong = QStringLiteral("Sorry, it's wrong. Try again. Pay attention to the "
                                         "spelling too.");
-const QString MsgDone = QStringLiteral("This exercise has been accomplished. If you want to "
-                                       "restart it, click on the \"Restart\" button.");
 const QString MsgSolution = QStringLiteral("The correct solution is:");
 const QString CharParagraph = QStringLiteral(
     "If you want to see how to type the special Hungarian characters (á, é etc.) on an English "
@@ -121,13 +120,6 @@ QStringList textOf(QWidget* window, int gapCount)
     return texts;
 }
 
-void addWindowRows()
-{
-    QTest::addColumn<int>("exercise");
-    for (const GapTextCase& each : gapTextCases())
-        QTest::newRow(each.windowName) << each.number;
-}
-
 } // namespace
 
 // The three gap-text windows driven as a learner drives them: key presses into the real gap boxes,
@@ -207,7 +199,7 @@ void GapTextWindowsTest::everyGapTextWindowHasItsCase()
 
 void GapTextWindowsTest::opensReady_data()
 {
-    addWindowRows();
+    addGapTextRows();
 }
 
 void GapTextWindowsTest::opensReady()
@@ -669,7 +661,7 @@ void GapTextWindowsTest::solutionNamesTheKey()
 
 void GapTextWindowsTest::solvedGapCountsOnce_data()
 {
-    addWindowRows();
+    addGapTextRows();
 }
 
 void GapTextWindowsTest::solvedGapCountsOnce()
@@ -795,7 +787,7 @@ void GapTextWindowsTest::goToButtons()
 
 void GapTextWindowsTest::reopeningStartsFresh_data()
 {
-    addWindowRows();
+    addGapTextRows();
 }
 
 void GapTextWindowsTest::reopeningStartsFresh()
@@ -874,7 +866,7 @@ void GapTextWindowsTest::howToAndLegend()
 
 void GapTextWindowsTest::tabOrderAndSpokenNames_data()
 {
-    addWindowRows();
+    addGapTextRows();
 }
 
 void GapTextWindowsTest::tabOrderAndSpokenNames()
@@ -883,15 +875,19 @@ void GapTextWindowsTest::tabOrderAndSpokenNames()
     TestProgram lumex;
     GapTextWindow* window = open(lumex, exercise);
     QVERIFY(window);
-    // Tab walks the gaps in index order; in exercise 2 Text2 follows gap 15.
+    // Tab walks the gaps in index order, then the boxes whose words belong to a gap's answer (in
+    // exercise 2 Text2 follows gap 15), as the design orders them.
     for (int gap = 1; gap < window->gapCount(); ++gap) {
         QTest::keyClick(window->focusWidget(), Qt::Key_Tab);
         QCOMPARE(focusedGap(window), gap);
         QCOMPARE(window->gaps().CurrentGap(), gap);
     }
-    QTest::keyClick(window->focusWidget(), Qt::Key_Tab);
-    if (exercise == 2)
-        QCOMPARE(window->focusWidget(), widget<QWidget>(window, "Text2"));
+    const std::vector<const design::Row*> order =
+        gapdesign::leadingTabOrder(gapTextCase(exercise).rows);
+    for (std::size_t after = window->gapCount(); after < order.size(); ++after) {
+        QTest::keyClick(window->focusWidget(), Qt::Key_Tab);
+        QCOMPARE(window->focusWidget(), widget<QWidget>(window, order.at(after)->name));
+    }
     QCOMPARE(window->gaps().CurrentGap(), window->gapCount() - 1);
 
     for (QWidget* control : window->findChildren<QWidget*>()) {
@@ -906,8 +902,9 @@ void GapTextWindowsTest::tabOrderAndSpokenNames()
         QVERIFY2(!name.isEmpty(), qPrintable(control->objectName()));
         QVERIFY2(!name.contains(u'&'), qPrintable(name));
     }
-    QCOMPARE(QAccessible::queryAccessibleInterface(gapBox(window, 4))->text(QAccessible::Name),
-             QStringLiteral("Gap 4"));
+    const int last = window->gapCount() - 1;
+    QCOMPARE(QAccessible::queryAccessibleInterface(gapBox(window, last))->text(QAccessible::Name),
+             QStringLiteral("Gap %1").arg(last));
 }
 
 QTEST_MAIN(GapTextWindowsTest)

@@ -1,4 +1,5 @@
 #include "LearnerActions.h"
+#include "OracleRows.h"
 #include "TableFile.h"
 #include "TestProgram.h"
 #include "ui/program/AboutWindow.h"
@@ -81,6 +82,7 @@ class FocusRing : public QObject {
 
 private slots:
     void initTestCase();
+    void everyExerciseHasItsFaces();
     void ringAroundTheFocusedControl_data();
     void ringAroundTheFocusedControl();
 
@@ -97,6 +99,29 @@ void FocusRing::initTestCase()
     const QString path = qEnvironmentVariable("LUMEX_SCREENSHOTS", QStringLiteral("screenshots"));
     QVERIFY(QDir().mkpath(path));
     shots_ = QDir(path);
+}
+
+void FocusRing::everyExerciseHasItsFaces()
+{
+    const QList<QStringList> rows = readTableFile(QStringLiteral("look/focus_faces.tsv"), 4);
+    QVERIFY(!rows.isEmpty());
+    const QString file = QStringLiteral("focus_faces.tsv");
+    QString missing = missingRows(file, rows, {QStringLiteral("alap"), QStringLiteral("sobre")});
+    // A window that runs several exercises (gyak1) needs rows of one of them.
+    for (const ExerciseWindowRow& window : ExerciseWindows) {
+        QStringList runs;
+        for (const ExerciseRow& row : Exercises) {
+            if (row.window == window.window)
+                runs << lessonName(row.exercise);
+        }
+        const bool covered = std::any_of(rows.cbegin(), rows.cend(), [&](const QStringList& row) {
+            return runs.contains(row.value(0));
+        });
+        if (!covered)
+            missing += QStringLiteral("%1 has no row of window %2 (exercise %3) ")
+                           .arg(file, QLatin1String(window.name), runs.join(u'/'));
+    }
+    QVERIFY2(missing.isEmpty(), qPrintable(missing));
 }
 
 void FocusRing::ringAroundTheFocusedControl_data()

@@ -1,3 +1,4 @@
+#include "LessonMessages.h"
 #include "GapKeyFile.h"
 #include "GapTextActions.h"
 #include "LearnerActions.h"
@@ -195,7 +196,7 @@ void SpokenTest::lastRightWordIsSpokenBeforeTheMessage()
                  .match(heard.at(heard.size() - 2))
                  .hasMatch(),
              qPrintable(heard.join(u'\n')));
-    QVERIFY2(heard.last().startsWith(QStringLiteral("message This exercise has been accomplished.")),
+    QVERIFY2(heard.last().startsWith(QStringLiteral("message ") + MsgDone),
              qPrintable(heard.last()));
 }
 
