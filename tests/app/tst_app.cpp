@@ -31,6 +31,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
+
 using Kind = RecordingFeedback::Kind;
 using Event = RecordingFeedback::Event;
 
@@ -825,11 +827,12 @@ void AppTest::everyWindowIsSpokenWithItsControls_data()
     QTest::newRow("about") << Exercise::Ex1a << "sobre";
     QTest::newRow("chooser") << Exercise::Ex1a << "alap";
     QTest::newRow("background") << Exercise::Ex1a << "hatter";
-    QTest::newRow("1a") << Exercise::Ex1a << "gyak1";
-    QTest::newRow("2") << Exercise::Ex2 << "gyak2";
-    QTest::newRow("4") << Exercise::Ex4 << "gyak4";
-    QTest::newRow("5") << Exercise::Ex5 << "gyak5";
-    QTest::newRow("6") << Exercise::Ex6 << "gyak6";
+    // Every exercise window, with the first exercise it runs.
+    for (const ExerciseWindowRow& window : ExerciseWindows) {
+        const auto runs = std::find_if(std::begin(Exercises), std::end(Exercises),
+                                       [&](const ExerciseRow& row) { return row.window == window.window; });
+        QTest::newRow(qPrintable(lessonName(runs->exercise))) << runs->exercise << window.name;
+    }
 }
 
 void AppTest::everyWindowIsSpokenWithItsControls()

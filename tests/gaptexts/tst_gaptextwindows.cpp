@@ -543,9 +543,20 @@ void GapTextWindowsTest::startTwiceKeepsRestartClears_data()
     // A gap solved before Start is pressed again, and another one the learner types into.
     QTest::addColumn<int>("solved");
     QTest::addColumn<int>("other");
-    QTest::newRow("gyak2") << 2 << 1 << 2;
-    QTest::newRow("gyak5") << 5 << 1 << 3;
-    QTest::newRow("gyak6") << 6 << 2 << 4;
+    // The first gap after gap 0 that has an answer; after it the first that Start writes into,
+    // else the next.
+    for (const GapTextCase& each : gapTextCases()) {
+        const GapKeyTable table = readGapKeys(each.number, QStringLiteral("Karin"));
+        int solved = 1;
+        while (solved < table.keys.size() && table.keys.at(solved).isEmpty())
+            ++solved;
+        int other = solved + 1;
+        while (other < table.written.size() && table.written.at(other).isEmpty())
+            ++other;
+        if (other >= table.written.size())
+            other = solved + 1;
+        QTest::newRow(each.windowName) << each.number << solved << other;
+    }
 }
 
 void GapTextWindowsTest::startTwiceKeepsRestartClears()
@@ -820,20 +831,18 @@ void GapTextWindowsTest::howToAndLegend_data()
     QTest::addColumn<int>("exercise");
     QTest::addColumn<QString>("instruction");
     QTest::addColumn<QString>("legend");
-    QTest::newRow("gyak2") << 2
-                           << "Click the \"Start\" button and put your solution in any of the "
-                              "gaps. Then click the \"Next\" button or press the \"Enter\" key. "
-                              "Go on."
-                           << QStringLiteral(" ") + Legend;
-    QTest::newRow("gyak5") << 5
-                           << "Click the \"Start\" button and put your solution in any of the "
-                              "gaps. Then click on the \"Next\" button or press the \"Enter\" "
-                              "key. Go on."
-                           << Legend;
-    QTest::newRow("gyak6") << 6
-                           << "Click the \"Start\" button and put your solution in any of the "
-                              "gaps. Then press the \"Enter\" key. Go on."
-                           << Legend;
+    const QList<QStringList> rows = readTableFile(QFINDTESTDATA("how_to.tsv"), 3);
+    for (const GapTextCase& each : gapTextCases()) {
+        QString instruction;
+        QString legend = Legend;
+        for (const QStringList& row : rows) {
+            if (row.at(0).toInt() == each.number) {
+                instruction = row.at(1);
+                legend = (row.at(2) == u"yes" ? QStringLiteral(" ") : QString()) + Legend;
+            }
+        }
+        QTest::newRow(each.windowName) << each.number << instruction << legend;
+    }
 }
 
 void GapTextWindowsTest::howToAndLegend()
@@ -841,6 +850,8 @@ void GapTextWindowsTest::howToAndLegend()
     QFETCH(int, exercise);
     QFETCH(QString, instruction);
     QFETCH(QString, legend);
+    QVERIFY2(!instruction.isEmpty(),
+             qPrintable(QStringLiteral("how_to.tsv has no row of exercise %1").arg(exercise)));
     TestProgram lumex;
     GapTextWindow* window = open(lumex, exercise);
     QVERIFY(window);

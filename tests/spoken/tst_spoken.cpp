@@ -1,3 +1,4 @@
+#include "GapTextCases.h"
 #include "LessonMessages.h"
 #include "GapKeyFile.h"
 #include "GapTextActions.h"
@@ -380,9 +381,8 @@ void SpokenTest::gapsOfExerciseFiveSayWhoSpeaks()
 void SpokenTest::startWithTheFocusInPlaceSaysTheFirstItem_data()
 {
     QTest::addColumn<Exercise>("exercise");
-    QTest::newRow("2") << Exercise::Ex2;
-    QTest::newRow("5") << Exercise::Ex5;
-    QTest::newRow("6") << Exercise::Ex6;
+    for (const GapTextCase& each : gapTextCases())
+        QTest::newRow(each.windowName) << each.exercise;
     QTest::newRow("3b after Char") << Exercise::Ex3b;
 }
 
