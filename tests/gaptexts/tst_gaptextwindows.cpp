@@ -587,8 +587,9 @@ void GapTextWindowsTest::startTwiceKeepsRestartClears()
     QCOMPARE(gapBox(window, 0)->text(), table.written.at(0) + QStringLiteral("x"));
     QCOMPARE(gapBox(window, solved)->text(), table.keys.at(solved));
     QCOMPARE(shownOf(gapBox(window, solved)), solvedLook(exercise, solved));
+    // Start writes its text again into an open gap that has one; any other keeps what was typed.
     QCOMPARE(gapBox(window, other)->text(),
-             exercise == 2 ? QStringLiteral("abc") : table.written.at(other));
+             table.written.at(other).isEmpty() ? QStringLiteral("abc") : table.written.at(other));
     if (exercise == 2)
         QCOMPARE(widget<QLineEdit>(window, "Text2")->text(), QStringLiteral("nem drága"));
 
