@@ -1,10 +1,10 @@
-#include "LessonMessages.h"
-#include "OracleRows.h"
 #include "GapKeyFile.h"
-#include "GapTextCases.h"
 #include "GapTextActions.h"
+#include "GapTextCases.h"
 #include "HelperChecks.h"
 #include "LearnerActions.h"
+#include "LessonMessages.h"
+#include "OracleRows.h"
 #include "SentenceDrillActions.h"
 #include "TableFile.h"
 #include "TestProgram.h"
@@ -29,7 +29,6 @@
 using Kind = RecordingFeedback::Kind;
 
 namespace {
-
 
 Exercise exerciseNamed(const QString& name)
 {
@@ -254,8 +253,8 @@ void AnswerBoxesTest::gapBoxesDescribeTheirSentence_data()
     QTest::addColumn<QString>("sentence");
     const QList<QStringList> rows = readTableFile(QFINDTESTDATA("gap_sentences.tsv"), 4);
     QVERIFY(!rows.isEmpty());
-    // Every gap text of the table is heard with its sentences: a row of the file that names an
-    // exercise GapTextCases does not know fails, and so does a gap text without a row.
+    // Every gap text of the table is heard with its sentences: a gap text without a row in the
+    // file fails the first row, which names it.
     QStringList numbers;
     for (const GapTextCase& each : gapTextCases())
         numbers << QString::number(each.number);

@@ -1,5 +1,5 @@
-#include "LessonMessages.h"
 #include "LearnerActions.h"
+#include "LessonMessages.h"
 #include "SentenceDrillActions.h"
 #include "SentenceItemFile.h"
 #include "TestProgram.h"

@@ -1,5 +1,5 @@
-#include "LessonMessages.h"
 #include "LearnerActions.h"
+#include "LessonMessages.h"
 #include "TestProgram.h"
 #include "WordDrillActions.h"
 #include "ui/program/ChooserWindow.h"
