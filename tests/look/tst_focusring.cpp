@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -105,23 +106,28 @@ void FocusRing::everyExerciseHasItsFaces()
 {
     const QList<QStringList> rows = readTableFile(QStringLiteral("look/focus_faces.tsv"), 4);
     QVERIFY(!rows.isEmpty());
-    const QString file = QStringLiteral("focus_faces.tsv");
-    QString missing = missingRows(file, rows, {QStringLiteral("alap"), QStringLiteral("sobre")});
-    // A window that runs several exercises (gyak1) needs rows of one of them.
+    // Each window by the names its rows may carry: the chooser and About by theirs, an exercise
+    // window by any exercise it runs (gyak1 by one of 1a, 1b, 3a, 3b).
+    QList<std::pair<QString, QStringList>> windows = {{QStringLiteral("alap"), {QStringLiteral("alap")}},
+                                                     {QStringLiteral("sobre"), {QStringLiteral("sobre")}}};
     for (const ExerciseWindowRow& window : ExerciseWindows) {
         QStringList runs;
         for (const ExerciseRow& row : Exercises) {
             if (row.window == window.window)
                 runs << lessonName(row.exercise);
         }
+        windows.append({QString::fromLatin1(window.name), runs});
+    }
+    QStringList missing;
+    for (const auto& [window, names] : windows) {
         const bool covered = std::any_of(rows.cbegin(), rows.cend(), [&](const QStringList& row) {
-            return runs.contains(row.value(0));
+            return names.contains(row.value(0));
         });
         if (!covered)
-            missing += QStringLiteral("%1 has no row of window %2 (exercise %3) ")
-                           .arg(file, QLatin1String(window.name), runs.join(u'/'));
+            missing << QStringLiteral("focus_faces.tsv has no row of window %1 (%2)")
+                           .arg(window, names.join(u'/'));
     }
-    QVERIFY2(missing.isEmpty(), qPrintable(missing));
+    QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QStringLiteral("; "))));
 }
 
 void FocusRing::ringAroundTheFocusedControl_data()
