@@ -1,8 +1,10 @@
 #include "GapKeyFile.h"
-#include "GapTextCases.h"
 #include "GapTextActions.h"
+#include "GapTextCases.h"
 #include "HelperChecks.h"
 #include "LearnerActions.h"
+#include "LessonMessages.h"
+#include "OracleRows.h"
 #include "SentenceDrillActions.h"
 #include "TableFile.h"
 #include "TestProgram.h"
@@ -28,18 +30,18 @@ using Kind = RecordingFeedback::Kind;
 
 namespace {
 
-const QString MsgDone = QStringLiteral("This exercise has been accomplished. If you want to "
-                                       "restart it, click on the \"Restart\" button.");
-
 Exercise exerciseNamed(const QString& name)
 {
-    static const QStringList names{"1a", "1b", "2", "3a", "3b", "4", "5", "6"};
-    return Exercise(names.indexOf(name));
+    for (const ExerciseRow& row : Exercises) {
+        if (lessonName(row.exercise) == name)
+            return row.exercise;
+    }
+    qFatal("no exercise %s in Exercises", qPrintable(name));
 }
 
 int gapTextNumber(Exercise exercise)
 {
-    return exercise == Exercise::Ex2 ? 2 : exercise == Exercise::Ex5 ? 5 : 6;
+    return lessonName(exercise).toInt();
 }
 
 QString describedAs(QWidget* box)
@@ -171,8 +173,8 @@ void AnswerBoxesTest::altKeysNeverType()
 void AnswerBoxesTest::programTextLeavesNothingToUndo_data()
 {
     QTest::addColumn<QString>("exercise");
-    for (const char* exercise : {"1a", "1b", "3a", "3b", "4", "2", "5", "6"})
-        QTest::newRow(exercise) << exercise;
+    for (const QString& exercise : lessonNamesOfEveryExercise())
+        QTest::newRow(qPrintable(exercise)) << exercise;
 }
 
 void AnswerBoxesTest::programTextLeavesNothingToUndo()
@@ -251,6 +253,13 @@ void AnswerBoxesTest::gapBoxesDescribeTheirSentence_data()
     QTest::addColumn<QString>("sentence");
     const QList<QStringList> rows = readTableFile(QFINDTESTDATA("gap_sentences.tsv"), 4);
     QVERIFY(!rows.isEmpty());
+    // Every gap text of the table is heard with its sentences: a gap text without a row in the
+    // file fails the first row, which names it.
+    QStringList numbers;
+    for (const GapTextCase& each : gapTextCases())
+        numbers << QString::number(each.number);
+    QTest::addRow("every gap text has its rows") << 0 << -1 << -1 << missingRows(
+        QStringLiteral("gap_sentences.tsv"), rows, numbers);
     for (const QStringList& row : rows) {
         QTest::addRow("%s/%s", qPrintable(row.at(0)), qPrintable(row.at(1)))
             << row.at(0).toInt() << row.at(1).toInt()
@@ -264,6 +273,10 @@ void AnswerBoxesTest::gapBoxesDescribeTheirSentence()
     QFETCH(int, gap);
     QFETCH(int, neighbour);
     QFETCH(QString, sentence);
+    if (exercise == 0) {
+        QVERIFY2(sentence.isEmpty(), qPrintable(sentence));
+        return;
+    }
     TestProgram lumex;
     const Exercise lesson = gapTextCase(exercise).exercise;
     auto* window = qobject_cast<GapTextWindow*>(lumex.openFromChooser(lesson));

@@ -1,5 +1,7 @@
 #include "AccessibleTree.h"
 #include "LearnerActions.h"
+#include "OracleRows.h"
+#include "TableFile.h"
 #include "TestProgram.h"
 #include "TextFit.h"
 #include "SentenceDrillActions.h"
@@ -28,6 +30,8 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+
+#include <algorithm>
 
 using Kind = RecordingFeedback::Kind;
 using Event = RecordingFeedback::Event;
@@ -107,6 +111,24 @@ bool differ(const QImage& a, const QImage& b)
                 return true;
         }
     return false;
+}
+
+// A data row for every exercise of the table, with its index in the chooser and its row of
+// chooser_rows.tsv (empty when the file has none: the test names what is missing).
+void addChooserRows()
+{
+    QTest::addColumn<int>("topicIndex");
+    QTest::addColumn<QStringList>("designed");
+    const QList<QStringList> rows = readTableFile(QFINDTESTDATA("chooser_rows.tsv"), 8);
+    for (std::size_t index = 0; index < ExerciseCount; ++index) {
+        const QString name = lessonName(Exercises[index].exercise);
+        QStringList designed;
+        for (const QStringList& row : rows) {
+            if (row.at(0) == name)
+                designed = row;
+        }
+        QTest::newRow(qPrintable(name)) << int(index) << designed;
+    }
 }
 
 } // namespace
@@ -208,42 +230,20 @@ void AppTest::startsWithTheSplashThenTheChooser()
 
 void AppTest::chooserShowsEveryRow_data()
 {
-    QTest::addColumn<QString>("button");
-    QTest::addColumn<QString>("caption");
-    QTest::addColumn<QString>("label");
-    QTest::addColumn<QString>("instruction");
-    QTest::addColumn<int>("topicIndex");
-    QTest::addColumn<QString>("topic");
-    QTest::newRow("1a") << "AniButton1" << "&1a" << "Label1"
-                        << "Put in the correct plural suffixes." << 0 << "(Plural forms of nouns.)";
-    QTest::newRow("1b") << "AniPushButton1" << "1&b" << "Label2"
-                        << "Put in the correct plural suffixes." << 1
-                        << "(Plural forms of adjectives.)";
-    QTest::newRow("2") << "AniPushButton2" << "&2" << "Label6"
-                       << "Fill in the gaps with plural suffixes if needed." << 2
-                       << "(The plural in sentences.)";
-    QTest::newRow("3a") << "AniPushButton3" << "3&a" << "Label3" << "Put in the correct suffixes."
-                        << 3 << "(Adverbs of place: Honnan?  -ból/-ből)";
-    QTest::newRow("3b") << "AniPushButton4" << "&3b" << "Label4" << "Put in the correct suffixes."
-                        << 4 << "(Adverbs of place: Honnan?  -ról/-ről)";
-    QTest::newRow("4") << "AniPushButton5" << "&4" << "Label5"
-                       << "Put the sentences into the plural." << 5 << "(The plural in sentences.)";
-    QTest::newRow("5") << "AniPushButton6" << "&5" << "Label7"
-                       << "Put in the  missing verbs or suffixes." << 6
-                       << "(Special verb groups: -ik; -s, -sz, -z; megy)";
-    QTest::newRow("6") << "AniPushButton7" << "&6" << "Label8"
-                       << "Put in the  missing verbs or suffixes." << 7
-                       << "(Verb forms in Singular and Plural)";
+    addChooserRows();
 }
 
 void AppTest::chooserShowsEveryRow()
 {
-    QFETCH(QString, button);
-    QFETCH(QString, caption);
-    QFETCH(QString, label);
-    QFETCH(QString, instruction);
     QFETCH(int, topicIndex);
-    QFETCH(QString, topic);
+    QFETCH(QStringList, designed);
+    QVERIFY2(!designed.isEmpty(), qPrintable(QStringLiteral("chooser_rows.tsv has no row of exercise ")
+                                             + QTest::currentDataTag()));
+    const QString button = designed.at(1);
+    const QString caption = designed.at(2);
+    const QString label = designed.at(3);
+    const QString instruction = designed.at(4);
+    const QString topic = designed.at(5);
     TestProgram lumex;
     ChooserWindow* chooser = lumex.startToChooser();
     auto* rowButton = widget<QPushButton>(chooser, qPrintable(button));
@@ -376,27 +376,19 @@ void AppTest::titleBarCloseClosesOnlyThatWindow()
 
 void AppTest::everyExerciseOpensItsWindow_data()
 {
-    QTest::addColumn<QString>("button");
-    QTest::addColumn<QString>("window");
-    QTest::addColumn<QString>("suffix");
-    QTest::newRow("1a") << "AniButton1" << "gyak1" << " 1/a.";
-    QTest::newRow("1b") << "AniPushButton1" << "gyak1" << " 1/b.";
-    QTest::newRow("2") << "AniPushButton2" << "gyak2" << ": 2";
-    QTest::newRow("3a") << "AniPushButton3" << "gyak1" << " 3/a.";
-    QTest::newRow("3b") << "AniPushButton4" << "gyak1" << " 3/b.";
-    QTest::newRow("4") << "AniPushButton5" << "gyak4" << ": 4.";
-    QTest::newRow("5") << "AniPushButton6" << "gyak5" << ": 5.";
-    QTest::newRow("6") << "AniPushButton7" << "gyak6" << ": 6.";
+    addChooserRows();
 }
 
 void AppTest::everyExerciseOpensItsWindow()
 {
-    QFETCH(QString, button);
-    QFETCH(QString, window);
-    QFETCH(QString, suffix);
+    QFETCH(QStringList, designed);
+    QVERIFY2(!designed.isEmpty(), qPrintable(QStringLiteral("chooser_rows.tsv has no row of exercise ")
+                                             + QTest::currentDataTag()));
+    const QString window = designed.at(6);
+    const QString suffix = designed.at(7);
     TestProgram lumex;
     ChooserWindow* chooser = lumex.startToChooser();
-    click(chooser, qPrintable(button));
+    click(chooser, qPrintable(designed.at(1)));
     ExerciseWindow* opened = lumex.program.exerciseWindow();
     QVERIFY(opened && opened->isVisible());
     QCOMPARE(opened->objectName(), window);
@@ -835,11 +827,12 @@ void AppTest::everyWindowIsSpokenWithItsControls_data()
     QTest::newRow("about") << Exercise::Ex1a << "sobre";
     QTest::newRow("chooser") << Exercise::Ex1a << "alap";
     QTest::newRow("background") << Exercise::Ex1a << "hatter";
-    QTest::newRow("1a") << Exercise::Ex1a << "gyak1";
-    QTest::newRow("2") << Exercise::Ex2 << "gyak2";
-    QTest::newRow("4") << Exercise::Ex4 << "gyak4";
-    QTest::newRow("5") << Exercise::Ex5 << "gyak5";
-    QTest::newRow("6") << Exercise::Ex6 << "gyak6";
+    // Every exercise window, with the first exercise it runs.
+    for (const ExerciseWindowRow& window : ExerciseWindows) {
+        const auto runs = std::find_if(std::begin(Exercises), std::end(Exercises),
+                                       [&](const ExerciseRow& row) { return row.window == window.window; });
+        QTest::newRow(qPrintable(lessonName(runs->exercise))) << runs->exercise << window.name;
+    }
 }
 
 void AppTest::everyWindowIsSpokenWithItsControls()

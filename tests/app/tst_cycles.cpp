@@ -119,6 +119,7 @@ private slots:
     void initTestCase();
     void cleanupTestCase();
 
+    void everyWindowHasItsRound();
     void everyWindowOpensAndClosesAThousandTimes_data();
     void everyWindowOpensAndClosesAThousandTimes();
 };
@@ -186,17 +187,53 @@ namespace {
 
 } // namespace
 
+namespace {
+
+struct RoundRow {
+    const char* name;
+    Round kind;
+    QList<Exercise> exercises;
+};
+
+// Four rounds that together open every window, each short enough to run as a test of its own
+// under the sanitizers on a busy machine (tests/CMakeLists.txt names them): About over the
+// chooser, the chooser and the exercise it opens, and two pairs of exercise windows that open
+// each other.
+QList<RoundRow> rounds()
+{
+    return {
+        {"about", Round::About, {}},
+        {"chooser-gyak6", Round::Chooser, {Exercise::Ex6}},
+        {"gyak1-gyak2", Round::GoTo, {Exercise::Ex1a, Exercise::Ex2}},
+        {"gyak4-gyak5", Round::GoTo, {Exercise::Ex4, Exercise::Ex5}},
+    };
+}
+
+} // namespace
+
+void CyclesTest::everyWindowHasItsRound()
+{
+    QStringList missing;
+    for (const ExerciseWindowRow& window : ExerciseWindows) {
+        bool opened = false;
+        for (const RoundRow& round : rounds()) {
+            for (const Exercise exercise : round.exercises)
+                opened = opened || rowOf(exercise).window == window.window;
+        }
+        if (!opened)
+            missing << QString::fromLatin1(window.name);
+    }
+    QVERIFY2(missing.isEmpty(),
+             qPrintable(QStringLiteral("no round of tests/app/tst_cycles.cpp opens ")
+                        + missing.join(QStringLiteral(", "))));
+}
+
 void CyclesTest::everyWindowOpensAndClosesAThousandTimes_data()
 {
-    // Four rounds that together open every window, each short enough to run as a test of its own
-    // under the sanitizers on a busy machine: About over the chooser, the chooser and the exercise
-    // it opens, and two pairs of exercise windows that open each other.
     QTest::addColumn<Round>("kind");
     QTest::addColumn<QList<Exercise>>("exercises");
-    QTest::newRow("about") << Round::About << QList<Exercise>{};
-    QTest::newRow("chooser-gyak6") << Round::Chooser << QList<Exercise>{Exercise::Ex6};
-    QTest::newRow("gyak1-gyak2") << Round::GoTo << QList<Exercise>{Exercise::Ex1a, Exercise::Ex2};
-    QTest::newRow("gyak4-gyak5") << Round::GoTo << QList<Exercise>{Exercise::Ex4, Exercise::Ex5};
+    for (const RoundRow& round : rounds())
+        QTest::newRow(round.name) << round.kind << round.exercises;
 }
 
 void CyclesTest::everyWindowOpensAndClosesAThousandTimes()

@@ -39,6 +39,15 @@ GapKeyTable readGapKeys(int exercise, const QString& person)
     return table;
 }
 
+QStringList gapKeyPersons(int exercise)
+{
+    const QList<QStringList> rows = readTableFile(
+        QFINDTESTDATA(QStringLiteral("../gaptexts/gyak%1_keys.tsv").arg(exercise)), 0);
+    if (rows.isEmpty() || rows.constFirst().constFirst() != u"gap")
+        return {};
+    return rows.constFirst().mid(2);
+}
+
 QList<PersonWords> readPersonWords()
 {
     QList<PersonWords> persons;

@@ -20,6 +20,10 @@ struct GapKeyTable {
 // no such person.
 GapKeyTable readGapKeys(int exercise, const QString& person = {});
 
+// The persons that the keys file of gap-text exercise N names in its header, in their order;
+// none for a text without persons.
+QStringList gapKeyPersons(int exercise);
+
 // The four pieces of exercise 6 that change with the person.
 struct PersonWords {
     QString item;

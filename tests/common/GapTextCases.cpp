@@ -7,6 +7,7 @@
 #include "ui/gaptexts/Gyak5Design.h"
 #include "ui/gaptexts/Gyak6Design.h"
 
+#include <QTest>
 #include <QtGlobal>
 
 namespace {
@@ -51,4 +52,11 @@ const GapTextCase& gapTextCase(int number)
 QString gapTextCaption(int number)
 {
     return Title + QString::fromLatin1(gapTextCase(number).captionSuffix);
+}
+
+void addGapTextRows()
+{
+    QTest::addColumn<int>("exercise");
+    for (const GapTextCase& each : Cases)
+        QTest::newRow(each.windowName) << each.number;
 }

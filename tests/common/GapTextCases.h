@@ -36,3 +36,7 @@ const GapTextCase& gapTextCase(int number);
 
 // The caption of the window of gap-text exercise `number`.
 QString gapTextCaption(int number);
+
+// A data row for every gap text of the table, tagged with its window's name, in the column
+// "exercise" (its number).
+void addGapTextRows();

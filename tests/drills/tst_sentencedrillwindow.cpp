@@ -1,4 +1,5 @@
 #include "LearnerActions.h"
+#include "LessonMessages.h"
 #include "SentenceDrillActions.h"
 #include "SentenceItemFile.h"
 #include "TestProgram.h"
@@ -27,10 +28,7 @@ const Event Capital{Kind::Warning, QStringLiteral("Attention to capital letters!
 const Event FullStop{Kind::Warning,
                      QStringLiteral("Don't forget to use a full stop at the end of the sentence."),
                      Title};
-const Event Done{Kind::Warning,
-                 QStringLiteral("This exercise has been accomplished. If you want to restart it, "
-                                "click on the \"Restart\" button."),
-                 Title};
+const Event Done{Kind::Warning, MsgDone, Title};
 
 Event solution(const QString& key)
 {

@@ -1,4 +1,5 @@
 #include "LearnerActions.h"
+#include "LessonMessages.h"
 #include "TestProgram.h"
 #include "WordDrillActions.h"
 #include "ui/program/ChooserWindow.h"
@@ -18,8 +19,6 @@ namespace {
 
 const QString MsgWrong = QStringLiteral("Sorry, it's wrong. Try again. Pay attention to the "
                                         "spelling too.");
-const QString MsgDone = QStringLiteral("This exercise has been accomplished. If you want to "
-                                       "restart it, click on the \"Restart\" button.");
 const QString Title = QStringLiteral("  Lumex!  ---  6. lecke");
 
 QString history(WordDrillWindow* window)

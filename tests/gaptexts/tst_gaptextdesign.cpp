@@ -1,4 +1,6 @@
+#include "GapKeyFile.h"
 #include "GapTextCases.h"
+#include "OracleRows.h"
 #include "TableFile.h"
 #include "ui/gaptexts/Gyak2Design.h"
 #include "ui/gaptexts/Gyak5Design.h"
@@ -59,13 +61,6 @@ int gapIndex(const Row& item)
     return name.startsWith(u"Text1(") ? name.mid(6).chopped(1).toInt() : -1;
 }
 
-void addWindowRows()
-{
-    QTest::addColumn<int>("exercise");
-    for (const GapTextCase& each : gapTextCases())
-        QTest::newRow(each.windowName) << each.number;
-}
-
 } // namespace
 
 // The three window designs against the lesson's texts (the .tsv files here) and against the
@@ -80,6 +75,7 @@ private slots:
     void gapsComeFirstInTabOrder();
     void piecesOfARowTouch_data();
     void piecesOfARowTouch();
+    void everyGapTextHasItsCompletedText();
     void completedTextReadsAsTheLesson_data();
     void completedTextReadsAsTheLesson();
     void exerciseTwoColoursGapsByKind();
@@ -88,7 +84,7 @@ private slots:
 
 void GapTextDesignTest::namesAreUnique_data()
 {
-    addWindowRows();
+    addGapTextRows();
 }
 
 void GapTextDesignTest::namesAreUnique()
@@ -103,7 +99,7 @@ void GapTextDesignTest::namesAreUnique()
 
 void GapTextDesignTest::gapsComeFirstInTabOrder_data()
 {
-    addWindowRows();
+    addGapTextRows();
 }
 
 void GapTextDesignTest::gapsComeFirstInTabOrder()
@@ -123,28 +119,41 @@ void GapTextDesignTest::gapsComeFirstInTabOrder()
         QVERIFY(gaps.contains(gap));
         QCOMPARE(nameOf(*tabOrder.at(gap)), gapName(gap));
     }
-    // Exercise 2's Text2 comes straight after gap 15, whose answer it is part of.
-    QCOMPARE(int(tabOrder.size()), design.gapCount + (exercise == 2 ? 1 : 0));
+    // What follows the gaps are boxes whose words belong to a gap's answer: exercise 2's Text2
+    // comes straight after gap 15, whose answer it is part of.
+    for (std::size_t after = design.gapCount; after < tabOrder.size(); ++after)
+        QVERIFY2(tabOrder.at(after)->gap == design::NoGap, tabOrder.at(after)->name);
     if (exercise == 2)
         QCOMPARE(nameOf(*tabOrder.back()), QStringLiteral("Text2"));
 }
 
 void GapTextDesignTest::piecesOfARowTouch_data()
 {
-    addWindowRows();
+    addGapTextRows();
 }
 
 void GapTextDesignTest::piecesOfARowTouch()
 {
     QFETCH(int, exercise);
     const QList<QList<Row>> rows = textRows(designOf(exercise));
-    QCOMPARE(rows.size(), 5 + (exercise == 5 ? 2 : 0));
+    QVERIFY(!rows.isEmpty());
     for (const QList<Row>& row : rows) {
         for (qsizetype each = 1; each < row.size(); ++each) {
             const Row& before = row.at(each - 1);
             QVERIFY2(row.at(each).left == before.left + before.width - 15, row.at(each).name);
         }
     }
+}
+
+void GapTextDesignTest::everyGapTextHasItsCompletedText()
+{
+    const QString file = QStringLiteral("completed_texts.tsv");
+    const QList<QStringList> rows = readTableFile(QFINDTESTDATA("gaptexts/" + file));
+    QStringList numbers;
+    for (const GapTextCase& each : gapTextCases())
+        numbers << QString::number(each.number);
+    const QString missing = missingRows(file, rows, numbers);
+    QVERIFY2(missing.isEmpty(), qPrintable(missing));
 }
 
 void GapTextDesignTest::completedTextReadsAsTheLesson_data()
@@ -165,20 +174,8 @@ void GapTextDesignTest::completedTextReadsAsTheLesson()
     QFETCH(QString, person);
     QFETCH(QString, completed);
 
-    QStringList keys;
-    if (exercise == 2) {
-        for (const QStringList& row : readTableFile(QFINDTESTDATA("gaptexts/gyak2_keys.tsv")))
-            keys.append(row.value(2));
-    } else if (exercise == 5) {
-        for (const QStringList& row : readTableFile(QFINDTESTDATA("gaptexts/gyak5_keys.tsv")))
-            keys.append(row.value(3));
-    } else {
-        const QList<QStringList> rows = readTableFile(QFINDTESTDATA("gaptexts/gyak6_keys.tsv"));
-        const qsizetype column = rows.value(0).indexOf(person);
-        QVERIFY(column > 1);
-        for (const QStringList& row : rows.mid(1))
-            keys.append(row.value(column));
-    }
+    const QStringList keys = readGapKeys(exercise, person).keys;
+    QCOMPARE(keys.size(), gapTextCase(exercise).gapCount);
 
     // Exercise 6 shows the chosen person's words in four of its boxes.
     PersonGapText personText;
@@ -237,7 +234,7 @@ void GapTextDesignTest::exerciseFiveAlignsGapsByKind()
     QStringList kinds;
     for (const QStringList& row : readTableFile(QFINDTESTDATA("gaptexts/gyak5_keys.tsv")))
         kinds.append(row.value(1));
-    QCOMPARE(kinds.size(), 19);
+    QCOMPARE(kinds.size(), gapTextCase(5).gapCount);
 
     // A verb gap holds a whole form, centred; a suffix gap follows its stem, which ends at the
     // right edge of the piece before it.

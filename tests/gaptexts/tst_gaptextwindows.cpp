@@ -1,9 +1,10 @@
 #include "GapKeyFile.h"
-#include "GapTextCases.h"
 #include "GapTextActions.h"
+#include "GapTextCases.h"
 #include "LearnerActions.h"
-#include "TestProgram.h"
+#include "LessonMessages.h"
 #include "TableFile.h"
+#include "TestProgram.h"
 #include "TextFit.h"
 #include "ui/program/ChooserWindow.h"
 #include "ui/frame/ExerciseTable.h"
@@ -27,8 +28,6 @@ namespace {
 const QString Title = QStringLiteral("  Lumex!  ---  6. lecke");
 const QString MsgWrong = QStringLiteral("Sorry, it's wrong. Try again. Pay attention to the "
                                         "spelling too.");
-const QString MsgDone = QStringLiteral("This exercise has been accomplished. If you want to "
-                                       "restart it, click on the \"Restart\" button.");
 const QString MsgSolution = QStringLiteral("The correct solution is:");
 const QString CharParagraph = QStringLiteral(
     "If you want to see how to type the special Hungarian characters (á, é etc.) on an English "
@@ -121,13 +120,6 @@ QStringList textOf(QWidget* window, int gapCount)
     return texts;
 }
 
-void addWindowRows()
-{
-    QTest::addColumn<int>("exercise");
-    for (const GapTextCase& each : gapTextCases())
-        QTest::newRow(each.windowName) << each.number;
-}
-
 } // namespace
 
 // The three gap-text windows driven as a learner drives them: key presses into the real gap boxes,
@@ -207,7 +199,7 @@ void GapTextWindowsTest::everyGapTextWindowHasItsCase()
 
 void GapTextWindowsTest::opensReady_data()
 {
-    addWindowRows();
+    addGapTextRows();
 }
 
 void GapTextWindowsTest::opensReady()
@@ -551,9 +543,20 @@ void GapTextWindowsTest::startTwiceKeepsRestartClears_data()
     // A gap solved before Start is pressed again, and another one the learner types into.
     QTest::addColumn<int>("solved");
     QTest::addColumn<int>("other");
-    QTest::newRow("gyak2") << 2 << 1 << 2;
-    QTest::newRow("gyak5") << 5 << 1 << 3;
-    QTest::newRow("gyak6") << 6 << 2 << 4;
+    // The first gap after gap 0 that has an answer; after it the first that Start writes into,
+    // else the next.
+    for (const GapTextCase& each : gapTextCases()) {
+        const GapKeyTable table = readGapKeys(each.number, QStringLiteral("Karin"));
+        int solved = 1;
+        while (solved < table.keys.size() && table.keys.at(solved).isEmpty())
+            ++solved;
+        int other = solved + 1;
+        while (other < table.written.size() && table.written.at(other).isEmpty())
+            ++other;
+        if (other >= table.written.size())
+            other = solved + 1;
+        QTest::newRow(each.windowName) << each.number << solved << other;
+    }
 }
 
 void GapTextWindowsTest::startTwiceKeepsRestartClears()
@@ -584,8 +587,9 @@ void GapTextWindowsTest::startTwiceKeepsRestartClears()
     QCOMPARE(gapBox(window, 0)->text(), table.written.at(0) + QStringLiteral("x"));
     QCOMPARE(gapBox(window, solved)->text(), table.keys.at(solved));
     QCOMPARE(shownOf(gapBox(window, solved)), solvedLook(exercise, solved));
+    // Start writes its text again into an open gap that has one; any other keeps what was typed.
     QCOMPARE(gapBox(window, other)->text(),
-             exercise == 2 ? QStringLiteral("abc") : table.written.at(other));
+             table.written.at(other).isEmpty() ? QStringLiteral("abc") : table.written.at(other));
     if (exercise == 2)
         QCOMPARE(widget<QLineEdit>(window, "Text2")->text(), QStringLiteral("nem drága"));
 
@@ -669,7 +673,7 @@ void GapTextWindowsTest::solutionNamesTheKey()
 
 void GapTextWindowsTest::solvedGapCountsOnce_data()
 {
-    addWindowRows();
+    addGapTextRows();
 }
 
 void GapTextWindowsTest::solvedGapCountsOnce()
@@ -795,7 +799,7 @@ void GapTextWindowsTest::goToButtons()
 
 void GapTextWindowsTest::reopeningStartsFresh_data()
 {
-    addWindowRows();
+    addGapTextRows();
 }
 
 void GapTextWindowsTest::reopeningStartsFresh()
@@ -828,20 +832,18 @@ void GapTextWindowsTest::howToAndLegend_data()
     QTest::addColumn<int>("exercise");
     QTest::addColumn<QString>("instruction");
     QTest::addColumn<QString>("legend");
-    QTest::newRow("gyak2") << 2
-                           << "Click the \"Start\" button and put your solution in any of the "
-                              "gaps. Then click the \"Next\" button or press the \"Enter\" key. "
-                              "Go on."
-                           << QStringLiteral(" ") + Legend;
-    QTest::newRow("gyak5") << 5
-                           << "Click the \"Start\" button and put your solution in any of the "
-                              "gaps. Then click on the \"Next\" button or press the \"Enter\" "
-                              "key. Go on."
-                           << Legend;
-    QTest::newRow("gyak6") << 6
-                           << "Click the \"Start\" button and put your solution in any of the "
-                              "gaps. Then press the \"Enter\" key. Go on."
-                           << Legend;
+    const QList<QStringList> rows = readTableFile(QFINDTESTDATA("how_to.tsv"), 3);
+    for (const GapTextCase& each : gapTextCases()) {
+        QString instruction;
+        QString legend = Legend;
+        for (const QStringList& row : rows) {
+            if (row.at(0).toInt() == each.number) {
+                instruction = row.at(1);
+                legend = (row.at(2) == u"yes" ? QStringLiteral(" ") : QString()) + Legend;
+            }
+        }
+        QTest::newRow(each.windowName) << each.number << instruction << legend;
+    }
 }
 
 void GapTextWindowsTest::howToAndLegend()
@@ -849,6 +851,8 @@ void GapTextWindowsTest::howToAndLegend()
     QFETCH(int, exercise);
     QFETCH(QString, instruction);
     QFETCH(QString, legend);
+    QVERIFY2(!instruction.isEmpty(),
+             qPrintable(QStringLiteral("how_to.tsv has no row of exercise %1").arg(exercise)));
     TestProgram lumex;
     GapTextWindow* window = open(lumex, exercise);
     QVERIFY(window);
@@ -874,7 +878,7 @@ void GapTextWindowsTest::howToAndLegend()
 
 void GapTextWindowsTest::tabOrderAndSpokenNames_data()
 {
-    addWindowRows();
+    addGapTextRows();
 }
 
 void GapTextWindowsTest::tabOrderAndSpokenNames()
@@ -883,15 +887,19 @@ void GapTextWindowsTest::tabOrderAndSpokenNames()
     TestProgram lumex;
     GapTextWindow* window = open(lumex, exercise);
     QVERIFY(window);
-    // Tab walks the gaps in index order; in exercise 2 Text2 follows gap 15.
+    // Tab walks the gaps in index order, then the boxes whose words belong to a gap's answer (in
+    // exercise 2 Text2 follows gap 15), as the design orders them.
     for (int gap = 1; gap < window->gapCount(); ++gap) {
         QTest::keyClick(window->focusWidget(), Qt::Key_Tab);
         QCOMPARE(focusedGap(window), gap);
         QCOMPARE(window->gaps().CurrentGap(), gap);
     }
-    QTest::keyClick(window->focusWidget(), Qt::Key_Tab);
-    if (exercise == 2)
-        QCOMPARE(window->focusWidget(), widget<QWidget>(window, "Text2"));
+    const std::vector<const design::Row*> order =
+        gapdesign::leadingTabOrder(gapTextCase(exercise).rows);
+    for (std::size_t after = window->gapCount(); after < order.size(); ++after) {
+        QTest::keyClick(window->focusWidget(), Qt::Key_Tab);
+        QCOMPARE(window->focusWidget(), widget<QWidget>(window, order.at(after)->name));
+    }
     QCOMPARE(window->gaps().CurrentGap(), window->gapCount() - 1);
 
     for (QWidget* control : window->findChildren<QWidget*>()) {
@@ -906,8 +914,9 @@ void GapTextWindowsTest::tabOrderAndSpokenNames()
         QVERIFY2(!name.isEmpty(), qPrintable(control->objectName()));
         QVERIFY2(!name.contains(u'&'), qPrintable(name));
     }
-    QCOMPARE(QAccessible::queryAccessibleInterface(gapBox(window, 4))->text(QAccessible::Name),
-             QStringLiteral("Gap 4"));
+    const int last = window->gapCount() - 1;
+    QCOMPARE(QAccessible::queryAccessibleInterface(gapBox(window, last))->text(QAccessible::Name),
+             QStringLiteral("Gap %1").arg(last));
 }
 
 QTEST_MAIN(GapTextWindowsTest)

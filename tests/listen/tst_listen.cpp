@@ -1,6 +1,8 @@
 #include "GapKeyFile.h"
 #include "GapTextActions.h"
+#include "GapTextCases.h"
 #include "LearnerActions.h"
+#include "OracleRows.h"
 #include "RecordingSpeech.h"
 #include "SentenceDrillActions.h"
 #include "TableFile.h"
@@ -103,10 +105,10 @@ void ListenTest::wordDrillSpeaksTheWordOnShow_data()
 {
     QTest::addColumn<Exercise>("exercise");
     QTest::addColumn<int>("variant");
-    QTest::newRow("1a") << Exercise::Ex1a << 0;
-    QTest::newRow("1b") << Exercise::Ex1b << 1;
-    QTest::newRow("3a") << Exercise::Ex3a << 2;
-    QTest::newRow("3b") << Exercise::Ex3b << 3;
+    for (const ExerciseRow& row : Exercises) {
+        if (row.wordDrillVariant != NoVariant)
+            QTest::newRow(qPrintable(lessonName(row.exercise))) << row.exercise << row.wordDrillVariant;
+    }
 }
 
 void ListenTest::wordDrillSpeaksTheWordOnShow()
@@ -180,9 +182,8 @@ void ListenTest::gapTextSpeaksTheSentenceOfTheCurrentGap_data()
 {
     QTest::addColumn<Exercise>("exercise");
     QTest::addColumn<int>("number");
-    QTest::newRow("2") << Exercise::Ex2 << 2;
-    QTest::newRow("5") << Exercise::Ex5 << 5;
-    QTest::newRow("6") << Exercise::Ex6 << 6;
+    for (const GapTextCase& each : gapTextCases())
+        QTest::newRow(each.windowName) << each.exercise << each.number;
 }
 
 void ListenTest::gapTextSpeaksTheSentenceOfTheCurrentGap()
@@ -190,6 +191,8 @@ void ListenTest::gapTextSpeaksTheSentenceOfTheCurrentGap()
     QFETCH(Exercise, exercise);
     QFETCH(int, number);
     const QHash<QString, QStringList> steps = gapSteps(number);
+    QVERIFY2(!steps.isEmpty(),
+             qPrintable(QStringLiteral("listen_sentences.tsv has no row of exercise %1").arg(number)));
     QCOMPARE(steps.size(), 5);
     TestProgram lumex;
     ExerciseWindow* window = lumex.openFromChooser(exercise);
@@ -204,8 +207,9 @@ void ListenTest::gapTextSpeaksTheSentenceOfTheCurrentGap()
     QCOMPARE(lumex.speech.take(), QList<Utterance>{hungarian(steps["start"].at(0))});
 
     chooseMenu(window, "mnuSpeakAnswers");
-    // Exercise 6 opens with Karin, whose first gap stays empty.
-    const GapKeyTable keys = readGapKeys(number, number == 6 ? QStringLiteral("Karin") : QString());
+    // Exercise 6 opens with Karin, whose first gap stays empty; a text without persons has one
+    // key column.
+    const GapKeyTable keys = readGapKeys(number, QStringLiteral("Karin"));
     QVERIFY(!keys.keys.isEmpty());
     QVERIFY(answerFocusedGap(window, number, keys.keys.at(0)));
     QCOMPARE(lumex.speech.take(), QList<Utterance>{hungarian(steps["right"].at(0))});

@@ -1,4 +1,5 @@
 #include "LearnerActions.h"
+#include "OracleRows.h"
 #include "TableFile.h"
 #include "TestProgram.h"
 #include "ui/program/AboutWindow.h"
@@ -13,6 +14,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -81,6 +83,7 @@ class FocusRing : public QObject {
 
 private slots:
     void initTestCase();
+    void everyExerciseHasItsFaces();
     void ringAroundTheFocusedControl_data();
     void ringAroundTheFocusedControl();
 
@@ -97,6 +100,34 @@ void FocusRing::initTestCase()
     const QString path = qEnvironmentVariable("LUMEX_SCREENSHOTS", QStringLiteral("screenshots"));
     QVERIFY(QDir().mkpath(path));
     shots_ = QDir(path);
+}
+
+void FocusRing::everyExerciseHasItsFaces()
+{
+    const QList<QStringList> rows = readTableFile(QStringLiteral("look/focus_faces.tsv"), 4);
+    QVERIFY(!rows.isEmpty());
+    // Each window by the names its rows may carry: the chooser and About by theirs, an exercise
+    // window by any exercise it runs (gyak1 by one of 1a, 1b, 3a, 3b).
+    QList<std::pair<QString, QStringList>> windows = {{QStringLiteral("alap"), {QStringLiteral("alap")}},
+                                                     {QStringLiteral("sobre"), {QStringLiteral("sobre")}}};
+    for (const ExerciseWindowRow& window : ExerciseWindows) {
+        QStringList runs;
+        for (const ExerciseRow& row : Exercises) {
+            if (row.window == window.window)
+                runs << lessonName(row.exercise);
+        }
+        windows.append({QString::fromLatin1(window.name), runs});
+    }
+    QStringList missing;
+    for (const auto& [window, names] : windows) {
+        const bool covered = std::any_of(rows.cbegin(), rows.cend(), [&](const QStringList& row) {
+            return names.contains(row.value(0));
+        });
+        if (!covered)
+            missing << QStringLiteral("focus_faces.tsv has no row of window %1 (%2)")
+                           .arg(window, names.join(u'/'));
+    }
+    QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QStringLiteral("; "))));
 }
 
 void FocusRing::ringAroundTheFocusedControl_data()

@@ -1,4 +1,5 @@
 #include "GapKeyFile.h"
+#include "GapTextCases.h"
 #include "GapTextActions.h"
 #include "HelperChecks.h"
 #include "LearnerActions.h"
@@ -217,10 +218,10 @@ void ScreenshotTour::chooser()
 void ScreenshotTour::wordDrill_data()
 {
     QTest::addColumn<Exercise>("exercise");
-    QTest::newRow("1a") << Exercise::Ex1a;
-    QTest::newRow("1b") << Exercise::Ex1b;
-    QTest::newRow("3a") << Exercise::Ex3a;
-    QTest::newRow("3b") << Exercise::Ex3b;
+    for (const ExerciseRow& row : Exercises) {
+        if (row.wordDrillVariant != NoVariant)
+            QTest::newRow(qPrintable(GoToCaption(row.exercise).remove(u'&'))) << row.exercise;
+    }
 }
 
 void ScreenshotTour::wordDrill()
@@ -333,11 +334,14 @@ void ScreenshotTour::gapText_data()
 {
     QTest::addColumn<Exercise>("exercise");
     QTest::addColumn<int>("number");
-    // Exercise 6 runs for the persons with the longest words.
+    // A text with persons (exercise 6) runs for the last of its list, a plural one, whose words
+    // are the longest.
     QTest::addColumn<QString>("person");
-    QTest::newRow("gyak2") << Exercise::Ex2 << 2 << QString();
-    QTest::newRow("gyak5") << Exercise::Ex5 << 5 << QString();
-    QTest::newRow("gyak6") << Exercise::Ex6 << 6 << QStringLiteral("ők");
+    for (const GapTextCase& each : gapTextCases()) {
+        QTest::newRow(each.windowName)
+            << each.exercise << each.number << gapKeyPersons(each.number).value(
+                   gapKeyPersons(each.number).size() - 1);
+    }
 }
 
 void ScreenshotTour::gapText()

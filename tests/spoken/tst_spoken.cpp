@@ -1,6 +1,8 @@
 #include "GapKeyFile.h"
 #include "GapTextActions.h"
+#include "GapTextCases.h"
 #include "LearnerActions.h"
+#include "LessonMessages.h"
 #include "ScreenReaderLog.h"
 #include "SentenceDrillActions.h"
 #include "TableFile.h"
@@ -195,7 +197,7 @@ void SpokenTest::lastRightWordIsSpokenBeforeTheMessage()
                  .match(heard.at(heard.size() - 2))
                  .hasMatch(),
              qPrintable(heard.join(u'\n')));
-    QVERIFY2(heard.last().startsWith(QStringLiteral("message This exercise has been accomplished.")),
+    QVERIFY2(heard.last().startsWith(QStringLiteral("message ") + MsgDone),
              qPrintable(heard.last()));
 }
 
@@ -379,9 +381,8 @@ void SpokenTest::gapsOfExerciseFiveSayWhoSpeaks()
 void SpokenTest::startWithTheFocusInPlaceSaysTheFirstItem_data()
 {
     QTest::addColumn<Exercise>("exercise");
-    QTest::newRow("2") << Exercise::Ex2;
-    QTest::newRow("5") << Exercise::Ex5;
-    QTest::newRow("6") << Exercise::Ex6;
+    for (const GapTextCase& each : gapTextCases())
+        QTest::newRow(each.windowName) << each.exercise;
     QTest::newRow("3b after Char") << Exercise::Ex3b;
 }
 

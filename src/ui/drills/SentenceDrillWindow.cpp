@@ -1,5 +1,6 @@
 #include "ui/drills/SentenceDrillWindow.h"
 
+#include "ui/drills/DrillFrame.h"
 #include "ui/desktop/Feedback.h"
 #include "ui/design/BuiltTable.h"
 #include "ui/design/DesignCheck.h"
@@ -25,18 +26,10 @@ constexpr const char* GoToNames[] = {"Command10", "Command5", "Command13", "Comm
 
 FrameDesign sentenceDrillFrame()
 {
-    return {
-        .background = QColor(0xE0, 0xE0, 0xE0),
-        .goToLabel = {.name = "Label4", .caption = "Go to exercise:", .left = 4920, .top = 120,
-                      .width = 1935, .height = 375, .font = {"Arial", 12, true},
-                      .look = design::Centred},
-        .goToNames = GoToNames,
-        .charButton = {.name = "Command11", .caption = "&Char", .left = 240, .top = 4800,
-                       .width = 975, .height = 495, .font = ButtonFont, .look = design::Hidden},
-        .legend = {.name = "Label6", .font = SentenceFont, .foreground = 0x808080},
-        .legendLeadingSpace = false,
-        .instruction = help::InstructionOneGap(),
-    };
+    return drillFrame({.background = QColor(0xE0, 0xE0, 0xE0), .goToLeft = 4920, .goToWidth = 1935,
+                       .goToNames = GoToNames, .charWidth = 975, .charLook = design::Hidden,
+                       .legendFont = SentenceFont, .legendColour = 0x808080,
+                       .legendLeadingSpace = false});
 }
 
 // The controls the window works with.

@@ -1,5 +1,6 @@
 #include "ui/drills/WordDrillWindow.h"
 
+#include "ui/drills/DrillFrame.h"
 #include "ui/design/BuiltTable.h"
 #include "ui/design/DesignCheck.h"
 #include "ui/desktop/HandlerGuard.h"
@@ -25,18 +26,10 @@ constexpr const char* GoToNames[] = {"Command10", "Command5", "Command13", "Comm
 
 FrameDesign wordDrillFrame()
 {
-    return {
-        .background = QColor(0xCE, 0xDD, 0xDD),
-        .goToLabel = {.name = "Label4", .caption = "Go to exercise:", .left = 4680, .top = 120,
-                      .width = 2055, .height = 375, .font = {"Arial", 12, true},
-                      .look = design::Centred},
-        .goToNames = GoToNames,
-        .charButton = {.name = "Command11", .caption = "&Char", .left = 240, .top = 4800,
-                       .width = 735, .height = 495, .font = ButtonFont},
-        .legend = {.name = "Label6", .font = {"MS Sans Serif", 12, true}, .foreground = 0x0000FF},
-        .legendLeadingSpace = true,
-        .instruction = help::InstructionOneGap(),
-    };
+    return drillFrame({.background = QColor(0xCE, 0xDD, 0xDD), .goToLeft = 4680, .goToWidth = 2055,
+                       .goToNames = GoToNames, .charWidth = 735, .charLook = design::Plain,
+                       .legendFont = {"MS Sans Serif", 12, true}, .legendColour = 0x0000FF,
+                       .legendLeadingSpace = true});
 }
 
 // The controls the window works with.

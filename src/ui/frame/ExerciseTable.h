@@ -9,11 +9,14 @@
 #include <string_view>
 
 // The eight exercises of the lesson, in the order of the chooser and of the "Go to exercise:" grid.
-enum class Exercise { Ex1a, Ex1b, Ex2, Ex3a, Ex3b, Ex4, Ex5, Ex6 };
+// Count stays last: it is no exercise but the number of them, against which the table below is
+// checked.
+enum class Exercise { Ex1a, Ex1b, Ex2, Ex3a, Ex3b, Ex4, Ex5, Ex6, Count };
 
 // The windows that run them: the word drill gyak1 runs four, every other window one. The program
-// builds each in a switch over this enum, so a window without its case does not compile.
-enum class ExerciseWindowId { Gyak1, Gyak2, Gyak4, Gyak5, Gyak6 };
+// builds each in a switch over this enum, so a window without its case does not compile. Count
+// stays last, as in Exercise.
+enum class ExerciseWindowId { Gyak1, Gyak2, Gyak4, Gyak5, Gyak6, Count };
 
 // A window and its name (its objectName), in the order of ExerciseWindowId.
 struct ExerciseWindowRow {
@@ -76,15 +79,6 @@ inline constexpr ExerciseRow Exercises[] = {
 inline constexpr std::size_t ExerciseCount = std::size(Exercises);
 
 namespace exercisetable {
-
-// Whether a value of an enum is one of its named values: the compiler spells a named value by its
-// name in the function's signature, any other by a cast.
-template <auto Value>
-consteval bool isNamedValue()
-{
-    const std::string_view signature = __PRETTY_FUNCTION__;
-    return signature.find("Value = (") == std::string_view::npos;
-}
 
 consteval bool rowsInOrder()
 {
@@ -166,10 +160,10 @@ consteval bool variantsInOrder()
 
 } // namespace exercisetable
 
-static_assert(!exercisetable::isNamedValue<Exercise(ExerciseCount)>(),
+static_assert(ExerciseCount == std::size_t(Exercise::Count),
               "every Exercise value has its row in Exercises");
 static_assert(exercisetable::rowsInOrder(), "rows in the order of Exercise");
-static_assert(!exercisetable::isNamedValue<ExerciseWindowId(std::size(ExerciseWindows))>(),
+static_assert(std::size(ExerciseWindows) == std::size_t(ExerciseWindowId::Count),
               "every ExerciseWindowId value has its row in ExerciseWindows");
 static_assert(exercisetable::windowRowsInOrder(), "window rows in the order of ExerciseWindowId");
 static_assert(exercisetable::windowNamesUnique(), "every window has a name of its own");

@@ -23,6 +23,8 @@ ExerciseWindow* buildExerciseWindow(Exercise exercise, const WindowContext& cont
         return new SuffixGapTextWindow(context, exercise);
     case ExerciseWindowId::Gyak6:
         return new PersonGapTextWindow(context, exercise);
+    case ExerciseWindowId::Count:
+        break;
     }
     throw std::out_of_range("no window for this exercise");
 }

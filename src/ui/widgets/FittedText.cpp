@@ -107,13 +107,7 @@ protected:
 private:
     bool fits(const QFont& font) const
     {
-        if (const auto* label = qobject_cast<const QLabel*>(control_))
-            return label->text().isEmpty() || labelFits(*label, font);
-        if (const auto* button = qobject_cast<const QAbstractButton*>(control_))
-            return button->text().isEmpty() || buttonFits(*button, font);
-        if (const auto* box = qobject_cast<const QLineEdit*>(control_))
-            return box->text().isEmpty() || boxFits(*box, font);
-        return true;
+        return textFitsAt(*control_, font);
     }
 
     // The largest size below the wanted one, in half points, at which the text fits: a few
@@ -181,6 +175,17 @@ TextKeeper* keeperOf(QWidget* control)
 }
 
 } // namespace
+
+bool textFitsAt(const QWidget& control, const QFont& font)
+{
+    if (const auto* label = qobject_cast<const QLabel*>(&control))
+        return label->text().isEmpty() || labelFits(*label, font);
+    if (const auto* button = qobject_cast<const QAbstractButton*>(&control))
+        return button->text().isEmpty() || buttonFits(*button, font);
+    if (const auto* box = qobject_cast<const QLineEdit*>(&control))
+        return box->text().isEmpty() || boxFits(*box, font);
+    return true;
+}
 
 void keepTextWhole(QWidget* control)
 {

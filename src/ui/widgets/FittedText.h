@@ -1,5 +1,6 @@
 #pragma once
 
+class QFont;
 class QWidget;
 
 // Keeps the text of a label, button or box whole in the room its design gives it. The
@@ -10,3 +11,8 @@ class QWidget;
 void keepTextWhole(QWidget* control);
 // The font of a control whose text scrolls (a history, a list) only follows the zoom.
 void keepTextZoomed(QWidget* control);
+
+// Whether the text of a label, button or one-line box fits the room of the control at `font`: the
+// one rule by which a text is kept whole, and by which a text counts as cut off. Any other
+// control, and an empty text, fits.
+bool textFitsAt(const QWidget& control, const QFont& font);
