@@ -28,7 +28,9 @@ version=$(dpkg-parsechangelog -S Version)
 out=build/package
 rm -rf "$out"
 mkdir -p "$out/lumex"
-git ls-files -z --cached --others --exclude-standard | xargs -0 cp --parents -t "$out/lumex"
+git ls-files -z --cached --others --exclude-standard \
+  | while IFS= read -r -d '' file; do [ ! -e "$file" ] || printf '%s\0' "$file"; done \
+  | xargs -0 cp --parents -t "$out/lumex"
 (cd "$out/lumex" && dpkg-buildpackage -us -uc -b)
 
 arch=$(dpkg --print-architecture)
