@@ -9,6 +9,7 @@ if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
 fi
 
 scripts/install-deps.sh
-cmake --preset release >/dev/null
+# The benchmarks, which the release preset builds for developers, are not the program's.
+cmake --preset release -DLUMEX_BENCHMARKS=OFF >/dev/null
 cmake --build --preset release --target lumex
 exec build/release/src/lumex

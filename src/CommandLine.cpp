@@ -28,12 +28,13 @@ constexpr std::array QtOptions{
 const char* const Description =
     "Lumex offers the eight written exercises of lesson 6 (\"6. lecke\") of the textbook Veltari\n"
     "for learners of Hungarian: word drills on plural and place suffixes (1a, 1b, 3a, 3b), a\n"
-    "sentence drill (4) and three gap texts (2, 5, 6). Lumex checks every answer as it is typed\n"
-    "and shows the solution on request. On an English keyboard the Hungarian letters are typed\n"
-    "through a key mapping: ' gives \xc3\xa1, ; gives \xc3\xa9, 0 gives \xc3\xb6, and so on.";
+    "sentence drill (4) and three gap texts (2, 5, 6). Lumex checks each answer when Enter is\n"
+    "pressed and shows the solution on request. On an English keyboard the Hungarian letters\n"
+    "are typed through a key mapping: ' gives \xc3\xa1, ; gives \xc3\xa9, 0 gives \xc3\xb6, and so on.";
 
 const char* const Epilogue =
-    "\nQt's own options, such as -platform NAME and -style STYLE, are passed on to Qt.\n"
+    "\nQt's own options, such as -platform NAME, -display DISPLAY and -style STYLE, are passed on\n"
+    "to Qt; -display names the X display in place of DISPLAY.\n"
     "See lumex(1) for the environment variables Lumex reads.\n";
 
 } // namespace
@@ -80,5 +81,6 @@ CommandLineRequest readCommandLine(int argc, char* argv[])
         std::printf("Lumex %s\n", LUMEX_VERSION);
         return {.run = false};
     }
-    return {.platformNamed = parser.isSet(QStringLiteral("platform"))};
+    return {.platformNamed = parser.isSet(QStringLiteral("platform")),
+            .display = parser.value(QStringLiteral("display")).toLocal8Bit()};
 }

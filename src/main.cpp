@@ -14,6 +14,10 @@ int main(int argc, char* argv[])
     const CommandLineRequest request = readCommandLine(argc, argv);
     if (!request.run)
         return request.exitStatus;
+    // Qt's xcb platform takes -display over DISPLAY; the platform choice before it asks the display
+    // named in DISPLAY, so that display is the one named.
+    if (!request.display.isEmpty())
+        qputenv("DISPLAY", request.display);
     if (!choosePlatform(request.platformNamed))
         return 1;
     QApplication application(argc, argv);
@@ -24,7 +28,7 @@ int main(int argc, char* argv[])
 
     MessageBoxFeedback feedback;
     LazySpeech speech;
-    QRandomGenerator random(quint32(QDateTime::currentMSecsSinceEpoch()));
+    QRandomGenerator random{quint32(QDateTime::currentMSecsSinceEpoch())};
     Program program(feedback, speech, random);
     QObject::connect(&program, &Program::ended, &application, &QApplication::quit,
                      Qt::QueuedConnection);

@@ -167,6 +167,7 @@ private slots:
     void aboutOpensInInformationMode();
     void aboutIsASingleWindow();
     void informationMessageHasItsShape();
+    void moreInformationTakesTheFocusByTabOnly();
     void splashEndsEvenWhileTheInformationIsShown();
     void emblemCyclesThroughItsFrames();
     void noTextIsCutOff();
@@ -631,6 +632,32 @@ void AppTest::informationMessageHasItsShape()
     lumex.program.showAbout();
     QTest::mouseClick(widget<QWidget>(lumex.program.about(), "Image2"), Qt::LeftButton);
     QCOMPARE(lumex.feedback.take().value(0), shown[0]);
+}
+
+void AppTest::moreInformationTakesTheFocusByTabOnly()
+{
+    TestProgram lumex;
+    lumex.program.start();
+    lumex.program.finishSplash();
+    lumex.program.showAbout();
+    AboutWindow* about = lumex.program.about();
+    auto* ok = widget<QPushButton>(about, "Command1");
+    QWidget* notebook = widget<QWidget>(about, "Image2");
+    QCOMPARE(about->focusWidget(), ok);
+
+    // A click shows the message and leaves the focus on OK: Enter then closes the window.
+    QTest::mouseClick(notebook, Qt::LeftButton);
+    QCOMPARE(lumex.feedback.count(Kind::Information), 1);
+    QCOMPARE(about->focusWidget(), ok);
+    // Tab reaches the picture, where Enter shows the message.
+    QTest::keyClick(ok, Qt::Key_Tab);
+    QCOMPARE(about->focusWidget(), notebook);
+    QTest::keyClick(notebook, Qt::Key_Return);
+    QCOMPARE(lumex.feedback.count(Kind::Information), 2);
+    QTest::keyClick(notebook, Qt::Key_Tab);
+    QCOMPARE(about->focusWidget(), ok);
+    QTest::keyClick(ok, Qt::Key_Return);
+    QVERIFY(!about->isVisible());
 }
 
 void AppTest::splashEndsEvenWhileTheInformationIsShown()

@@ -59,6 +59,7 @@ private slots:
     void withoutADesktopLumexSaysSoInOneLine();
     void aNamedPlatformIsLeftToQt_data();
     void aNamedPlatformIsLeftToQt();
+    void aDisplayNamedWithDisplayIsUsed();
 };
 
 void CommandLineTest::optionsAreAnsweredWithoutADisplay_data()
@@ -67,8 +68,9 @@ void CommandLineTest::optionsAreAnsweredWithoutADisplay_data()
     QTest::addColumn<QStringList>("expectedLines");
 
     const QStringList help{QStringLiteral("Usage: "), QStringLiteral("written exercises of lesson 6"),
+                           QStringLiteral("checks each answer when Enter is\npressed"),
                            QStringLiteral("-h, --help"), QStringLiteral("-v, --version"),
-                           QStringLiteral("-platform NAME")};
+                           QStringLiteral("-platform NAME"), QStringLiteral("-display DISPLAY")};
     const QStringList version{QStringLiteral("Lumex " LUMEX_PROJECT_VERSION "\n")};
     QTest::newRow("--help") << QStringList{QStringLiteral("--help")} << help;
     QTest::newRow("-h") << QStringList{QStringLiteral("-h")} << help;
@@ -132,22 +134,30 @@ void CommandLineTest::wrongArgumentsAreRefused()
 void CommandLineTest::withoutADesktopLumexSaysSoInOneLine_data()
 {
     QTest::addColumn<Variables>("set");
+    QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QStringList>("named");
 
-    QTest::newRow("nothing set") << Variables{}
+    QTest::newRow("nothing set") << Variables{} << QStringList{}
                                  << QStringList{QStringLiteral("DISPLAY is not set"),
                                                 QStringLiteral("WAYLAND_DISPLAY is not set")};
 #if LUMEX_X11
     // A display number no X server of this machine listens on. Built without X11, Lumex cannot ask
     // it and Qt reports it.
     QTest::newRow("a dead X display")
-        << Variables{{QStringLiteral("DISPLAY"), QStringLiteral(":987")}}
+        << Variables{{QStringLiteral("DISPLAY"), QStringLiteral(":987")}} << QStringList{}
+        << QStringList{QStringLiteral("DISPLAY=:987 does not answer"),
+                       QStringLiteral("WAYLAND_DISPLAY is not set")};
+    // -display names the display in place of DISPLAY.
+    QTest::newRow("a dead X display named with -display")
+        << Variables{{QStringLiteral("DISPLAY"), QStringLiteral(":986")}}
+        << QStringList{QStringLiteral("-display"), QStringLiteral(":987")}
         << QStringList{QStringLiteral("DISPLAY=:987 does not answer"),
                        QStringLiteral("WAYLAND_DISPLAY is not set")};
 #endif
     QTest::newRow("a Wayland display with no compositor")
         << Variables{{QStringLiteral("WAYLAND_DISPLAY"), QStringLiteral("lumex-test-nobody")},
                      {QStringLiteral("XDG_RUNTIME_DIR"), QDir::tempPath()}}
+        << QStringList{}
         << QStringList{QStringLiteral("DISPLAY is not set"),
                        QStringLiteral("WAYLAND_DISPLAY=lumex-test-nobody does not answer")};
 }
@@ -155,8 +165,9 @@ void CommandLineTest::withoutADesktopLumexSaysSoInOneLine_data()
 void CommandLineTest::withoutADesktopLumexSaysSoInOneLine()
 {
     QFETCH(Variables, set);
+    QFETCH(QStringList, arguments);
     QFETCH(QStringList, named);
-    const Ended ended = runLumex({}, NoDisplay, set);
+    const Ended ended = runLumex(arguments, NoDisplay, set);
     // Ended by itself, no signal and no core dump.
     QCOMPARE(ended.status, QProcess::NormalExit);
     QCOMPARE(ended.code, 1);
@@ -177,6 +188,29 @@ void CommandLineTest::aNamedPlatformIsLeftToQt_data()
     QTest::newRow("QT_QPA_PLATFORM") << QStringList{} << QStringLiteral("offscreen");
     QTest::newRow("-platform") << QStringList{QStringLiteral("-platform"), QStringLiteral("offscreen")}
                                << QString();
+}
+
+void CommandLineTest::aDisplayNamedWithDisplayIsUsed()
+{
+    // The test's own X server, given to Lumex only on its command line.
+    if (qgetenv("QT_QPA_PLATFORM") != "xcb" || qEnvironmentVariableIsEmpty("DISPLAY"))
+        QSKIP("needs an X server: the xcb pass");
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const QString& name : NoDisplay)
+        environment.remove(name);
+    environment.insert(QStringLiteral("LUMEX_REPORT_FIRST_SHOWN"), QStringLiteral("1"));
+    QProcess lumex;
+    lumex.setProcessEnvironment(environment);
+    lumex.start(QStringLiteral(LUMEX_EXECUTABLE),
+                {QStringLiteral("-display"), QString::fromLocal8Bit(qgetenv("DISPLAY"))});
+    const bool shown = QTest::qWaitFor([&] {
+        lumex.waitForReadyRead(100);
+        return lumex.state() != QProcess::Running || lumex.peek(64).startsWith("first-shown ");
+    }, EndMilliseconds);
+    const bool running = lumex.state() == QProcess::Running;
+    lumex.kill();
+    lumex.waitForFinished();
+    QVERIFY2(shown && running, lumex.readAllStandardError().constData());
 }
 
 void CommandLineTest::aNamedPlatformIsLeftToQt()

@@ -2,7 +2,7 @@
 # Installs the build into an empty prefix and checks what a desktop reads from it: the menu entry
 # starts the installed executable and shows the installed icon, the speech module lies where the
 # program loads it from, desktop-file-validate and appstreamcli accept the menu entry and the
-# AppStream description, and man renders the manual page without a warning.
+# AppStream description, and man renders the manual page without a warning or a control character.
 # Usage: tst_install.sh BUILD_DIR PREFIX
 set -euo pipefail
 build=$1
@@ -30,6 +30,13 @@ appstreamcli validate --no-net --pedantic "$metainfo" || fail "appstreamcli reje
 # The manual page as lintian reads it: every groff warning counts; it names the program's version.
 warnings=$(LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 -Z "$manual" 2>&1 >/dev/null)
 [ -z "$warnings" ] || fail "man warns about lumex.1: $warnings"
+# The page as a reader sees it, and its source: no control character stands in either (a stray
+# form feed in the source leaves its font letters as text), and it points on to related pages.
+controls=$'[\x01-\x08\x0b-\x1f\x7f]'
+rendered=$(LC_ALL=C.UTF-8 MANWIDTH=80 man -l "$manual" 2>&1)
+! grep -naP "$controls" <<<"$rendered" || fail "the rendered manual page holds control characters"
+! zcat "$manual" | grep -naP "$controls" || fail "lumex.1 holds control characters"
+grep -q '^SEE ALSO$' <<<"$rendered" || fail "the manual page has no SEE ALSO section"
 version=$("$prefix/bin/lumex" --version)
 zcat "$manual" | grep -qF "\"$version\"" || fail "the manual page does not name \"$version\""
 

@@ -203,6 +203,10 @@ void ScreenshotTour::splashAndAbout()
 {
     TestProgram lumex;
     lumex.program.start();
+    // The splash ends 800 ms after it shows, and the tour's first picture waits for the first
+    // fonts, which take seconds where fontconfig's caches are missing or stale: its timer is held
+    // until the picture is taken.
+    lumex.program.about()->findChild<QTimer*>(QStringLiteral("Timer1"))->stop();
     QVERIFY(save(lumex.program.about(), QStringLiteral("sobre-splash")));
     lumex.program.finishSplash();
     lumex.program.showAbout();

@@ -73,8 +73,9 @@ AboutWindow::AboutWindow(const WindowContext& context)
         new Clickable<SvgPicture>(QStringLiteral("Image2"), pictures::SmallNotebook, frame);
     notebook->setGeometry(design::rect(4680, 2640, 360, 360));
     notebook->setAccessibleName(QStringLiteral("More information"));
-    // Reached by Tab like the button beside it, for a learner without a mouse.
-    notebook->setFocusPolicy(Qt::StrongFocus);
+    // Reached by Tab like the button beside it, for a learner without a mouse; a click leaves the
+    // focus on "&OK", so that Enter after the message still closes the window.
+    notebook->setFocusPolicy(Qt::TabFocus);
     notebook->onClick([this] { guarded([this] { showInformation(); }); });
 
     okButton_ = design::button(this, {.name = "Command1", .caption = "&OK", .left = 360,
