@@ -119,7 +119,9 @@ void FocusRing::everyExerciseHasItsFaces()
         windows.append({QString::fromLatin1(window.name), runs});
     }
     QStringList missing;
-    for (const auto& [window, names] : windows) {
+    for (const auto& [window, runNames] : windows) {
+        // Clang 14 does not let a lambda capture a structured binding.
+        const QStringList& names = runNames;
         const bool covered = std::any_of(rows.cbegin(), rows.cend(), [&](const QStringList& row) {
             return names.contains(row.value(0));
         });
