@@ -25,11 +25,11 @@ packages+=(weston xwayland qt6-wayland)
 # own: GNOME's (Qt's GTK3 theme plugin with Adwaita dark, drawn by GTK), the adwaita-qt styles,
 # and qt6ct with a dark colour scheme.
 packages+=(qt6-gtk-platformtheme adwaita-qt6 qt6ct)
-# Listen: Qt's speech module and its speech-dispatcher engine (Qt's CMake package of the module is
-# found only with the declarative one); the speech server with its Hungarian espeak-ng voice, and a
-# PulseAudio server whose null sink the end-to-end test of Listen records from.
-packages+=(qt6-speech-dev libqt6texttospeech6 qt6-speech-speechd-plugin qt6-declarative-dev
-           speech-dispatcher speech-dispatcher-espeak-ng pulseaudio pulseaudio-utils)
+# Listen: speech-dispatcher's own client library (the voice cancels only its own speech), the
+# speech server with its Hungarian espeak-ng voice, and a PulseAudio server whose null sink the
+# end-to-end tests of Listen record from.
+packages+=(libspeechd-dev pkgconf speech-dispatcher speech-dispatcher-espeak-ng
+           pulseaudio pulseaudio-utils)
 
 missing=()
 for package in "${packages[@]}"; do

@@ -56,14 +56,6 @@ private:
     Program* program_ = nullptr;
 };
 
-// speech-dispatcher's client library reads the list of voices, some 13,000 of espeak-ng, with a
-// strstr() per line over the rest of the list; AddressSanitizer's check of each call measures the
-// whole rest, which makes that minutes. The library is not Lumex's to check.
-extern "C" const char* __asan_default_options()
-{
-    return "intercept_strstr=0";
-}
-
 namespace {
 
 constexpr int SampleRate = 16000;
@@ -78,7 +70,8 @@ const QString Sink = QStringLiteral("lumex_listen");
 bool speechModuleLoaded()
 {
     QFile maps(QStringLiteral("/proc/self/maps"));
-    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("libQt6TextToSpeech");
+    const QByteArray loaded = maps.open(QIODevice::ReadOnly) ? maps.readAll() : QByteArray();
+    return loaded.contains("liblumex_speech") || loaded.contains("libspeechd");
 }
 
 // A 16-bit mono WAV file of the raw samples.
