@@ -121,6 +121,7 @@ private:
     void toggleOnTop(bool onTop);
     void listen();
     void showSpeechState();
+    void tellWhySpeechIsOff();
     void toggleLegend();
     void showHowTo();
 
@@ -136,4 +137,6 @@ private:
     QAction* onTopAction_ = nullptr;
     QAction* listenAction_ = nullptr;
     QAction* speakAnswersAction_ = nullptr;
+    // Listen was asked for while the voice was still being made.
+    bool listenWaits_ = false;
 };
