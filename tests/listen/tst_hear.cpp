@@ -1,3 +1,5 @@
+#include "GapKeyFile.h"
+#include "GapTextActions.h"
 #include "LearnerActions.h"
 #include "RecordingFeedback.h"
 
@@ -8,6 +10,7 @@
 #include "ui/program/ChooserWindow.h"
 #include "ui/program/Program.h"
 
+#include <QAction>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -21,13 +24,23 @@
 #include <QTest>
 #include <QTimer>
 #include <csignal>
-#include <sys/prctl.h>
 #include <cstdlib>
+#include <cstring>
+#include <libspeechd.h>
+#include <mutex>
+#include <poll.h>
+#include <sys/prctl.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 // Listen heard for real: Lumex speaks through speech-dispatcher's espeak-ng voice into a PulseAudio
 // null sink, and the sink's monitor is recorded. The test starts a PulseAudio server, and Lumex's
 // first request starts speech-dispatcher, both in a private runtime and configuration folder;
 // the test stops both at its end. The recordings are kept as WAV files in build/test/listen/.
+// Beside Lumex's voice a second client of the server speaks, as a screen reader does; the server
+// is killed while Lumex speaks; and Lumex is ended while its voice waits for a server that never
+// answers.
 class HearTest : public QObject {
     Q_OBJECT
 private slots:
@@ -35,6 +48,9 @@ private slots:
     void cleanupTestCase();
     void listenInExercise1aSpeaksTheWord();
     void listenInExercises4And5SpeaksTheSentence();
+    void anotherClientIsNeverCancelled();
+    void aKilledServerIsStartedAgain();
+    void aServerThatNeverAnswersNeverHoldsTheEnd();
 
 private:
     struct Recording {
@@ -45,6 +61,7 @@ private:
     // Keeps the speech heard as build/test/listen/NAME.wav and tells its length and text.
     Recording stopRecording(const QString& name, const QString& text);
     void waitUntilSpoken();
+    qint64 serverPid() const;
 
     QTemporaryDir folder_;
     QProcess pulse_;
@@ -70,8 +87,7 @@ const QString Sink = QStringLiteral("lumex_listen");
 bool speechModuleLoaded()
 {
     QFile maps(QStringLiteral("/proc/self/maps"));
-    const QByteArray loaded = maps.open(QIODevice::ReadOnly) ? maps.readAll() : QByteArray();
-    return loaded.contains("liblumex_speech") || loaded.contains("libspeechd");
+    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("liblumex_speech");
 }
 
 // A 16-bit mono WAV file of the raw samples.
@@ -90,6 +106,66 @@ void writeWav(const QString& path, const QByteArray& samples)
     out << quint32(samples.size());
     out.writeRawData(samples.constData(), int(samples.size()));
 }
+
+// What the server tells the test's own client about its messages, as a screen reader hears it.
+struct OtherClient {
+    std::mutex mutex;
+    QList<QPair<size_t, SPDNotificationType>> events;
+
+    static OtherClient& heard()
+    {
+        static OtherClient client;
+        return client;
+    }
+    static void record(size_t message, size_t, SPDNotificationType type)
+    {
+        const std::lock_guard lock(heard().mutex);
+        heard().events.append({message, type});
+    }
+    // How the message ended: SPD_EVENT_END, SPD_EVENT_CANCEL, or SPD_EVENT_BEGIN while it speaks.
+    SPDNotificationType last(size_t message)
+    {
+        const std::lock_guard lock(mutex);
+        SPDNotificationType found = SPD_EVENT_INDEX_MARK;
+        for (const auto& [id, type] : events) {
+            if (id == message)
+                found = type;
+        }
+        return found;
+    }
+};
+
+// A socket where a speech server should be, that takes connections and never replies.
+class SilentServer {
+public:
+    explicit SilentServer(const QString& path)
+        : socket_(::socket(AF_UNIX, SOCK_STREAM, 0))
+    {
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        const QByteArray name = path.toLocal8Bit();
+        std::strncpy(address.sun_path, name.constData(), sizeof(address.sun_path) - 1);
+        listening_ = socket_ >= 0
+                     && ::bind(socket_, reinterpret_cast<sockaddr*>(&address), sizeof(address)) == 0
+                     && ::listen(socket_, 4) == 0;
+    }
+    ~SilentServer()
+    {
+        if (socket_ >= 0)
+            ::close(socket_);
+    }
+    bool isListening() const { return listening_; }
+    // A client has connected (the kernel took it; nobody ever answers).
+    bool isCalled() const
+    {
+        pollfd waiting{socket_, POLLIN, 0};
+        return ::poll(&waiting, 1, 0) == 1;
+    }
+
+private:
+    int socket_;
+    bool listening_ = false;
+};
 
 void stopProcess(qint64 pid)
 {
@@ -146,9 +222,7 @@ void HearTest::cleanupTestCase()
     delete program_;
     delete speech_;
     // Lumex's first request started speech-dispatcher, which left its pid in the runtime folder.
-    QFile pidFile(QDir(folder_.path()).filePath(QStringLiteral("run/speech-dispatcher/pid/speech-dispatcher.pid")));
-    if (pidFile.open(QIODevice::ReadOnly))
-        stopProcess(pidFile.readAll().trimmed().toLongLong());
+    stopProcess(serverPid());
     if (recorder_.state() != QProcess::NotRunning) {
         recorder_.kill();
         recorder_.waitForFinished();
@@ -216,6 +290,13 @@ void HearTest::waitUntilSpoken()
 {
     QTRY_VERIFY_WITH_TIMEOUT(speech_->state() == Speech::State::Speaking, 60000);
     QTRY_VERIFY_WITH_TIMEOUT(speech_->state() == Speech::State::Ready, 30000);
+}
+
+qint64 HearTest::serverPid() const
+{
+    QFile pidFile(QDir(folder_.path()).filePath(
+        QStringLiteral("run/speech-dispatcher/pid/speech-dispatcher.pid")));
+    return pidFile.open(QIODevice::ReadOnly) ? pidFile.readAll().trimmed().toLongLong() : 0;
 }
 
 void HearTest::listenInExercise1aSpeaksTheWord()
@@ -302,6 +383,101 @@ void HearTest::listenInExercises4And5SpeaksTheSentence()
                                           QStringLiteral("the same, begun again"));
     QVERIFY2(again.seconds > gapSentence.seconds && again.seconds < gapSentence.seconds + 1.2,
              qPrintable(QString::number(again.seconds)));
+}
+
+void HearTest::anotherClientIsNeverCancelled()
+{
+    ExerciseWindow* gapText = program_->exerciseWindow();
+    if (!gapText || gapText->objectName() != QLatin1String("gyak5"))
+        QSKIP("needs exercise 5 open");
+    // A screen reader's client: speech-dispatcher's own library, at the priority Orca speaks.
+    char* error = nullptr;
+    SPDConnection* other =
+        spd_open2("reader", "main", nullptr, SPD_MODE_THREADED, nullptr, 0, &error);
+    std::free(error);
+    QVERIFY2(other, "the test's client cannot reach the speech server");
+    other->callback_begin = other->callback_end = other->callback_cancel = OtherClient::record;
+    spd_set_notification_on(other, SPD_BEGIN);
+    spd_set_notification_on(other, SPD_END);
+    spd_set_notification_on(other, SPD_CANCEL);
+    spd_set_language(other, "en");
+    const int message = spd_say(other, SPD_MESSAGE,
+                                "This is the screen reader reading a long sentence to the learner, "
+                                "and it goes on for a good while before it comes to its end.");
+    QVERIFY(message > 0);
+    QTRY_COMPARE_WITH_TIMEOUT(OtherClient::heard().last(size_t(message)), SPD_EVENT_BEGIN, 30000);
+
+    // Meanwhile a right answer is spoken, then Listen, twice.
+    chooseMenu(gapText, "mnuSpeakAnswers");
+    QVERIFY(answerFocusedGap(gapText, 5, readGapKeys(5).keys.at(0)));
+    QTest::keyClick(gapText->focusWidget(), Qt::Key_F5);
+    QTest::qWait(200);
+    QTest::keyClick(gapText->focusWidget(), Qt::Key_F5);
+    chooseMenu(gapText, "mnuSpeakAnswers");
+
+    QTRY_VERIFY_WITH_TIMEOUT(OtherClient::heard().last(size_t(message)) != SPD_EVENT_BEGIN, 60000);
+    QCOMPARE(OtherClient::heard().last(size_t(message)), SPD_EVENT_END);
+    // Lumex's own speech came after it, whole.
+    waitUntilSpoken();
+    spd_close(other);
+}
+
+void HearTest::aKilledServerIsStartedAgain()
+{
+    ExerciseWindow* window = program_->exerciseWindow();
+    if (!window)
+        QSKIP("needs an exercise open");
+    const qint64 killed = serverPid();
+    QVERIFY(killed > 0);
+    QTest::keyClick(window->focusWidget(), Qt::Key_F5);
+    QTRY_VERIFY_WITH_TIMEOUT(speech_->state() == Speech::State::Speaking, 30000);
+    QCOMPARE(::kill(pid_t(killed), SIGKILL), 0);
+    QTRY_VERIFY_WITH_TIMEOUT(::kill(pid_t(killed), 0) != 0, 10000);
+
+    // The next F5 starts a new server through a new connection, and is heard.
+    startRecording();
+    QTest::keyClick(window->focusWidget(), Qt::Key_F5);
+    waitUntilSpoken();
+    const Recording again = stopRecording(QStringLiteral("listen-after-kill"),
+                                          QStringLiteral("the sentence, from a new server"));
+    QVERIFY2(again.seconds > 0.25, qPrintable(QString::number(again.seconds)));
+    QVERIFY(serverPid() > 0 && serverPid() != killed);
+    QVERIFY(program_->exerciseWindow()->findChild<QAction*>(QStringLiteral("mnuListen"))->isEnabled());
+}
+
+void HearTest::aServerThatNeverAnswersNeverHoldsTheEnd()
+{
+    const QString address = QDir(folder_.path()).filePath(QStringLiteral("silent.sock"));
+    const SilentServer silent(address);
+    QVERIFY(silent.isListening());
+    QProcess lumex;
+    endWithTheTest(lumex);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("SPEECHD_ADDRESS"), QStringLiteral("unix_socket:") + address);
+    // What is timed is the program's end, not the leak check's report after it.
+    environment.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=0"));
+    lumex.setProcessEnvironment(environment);
+    lumex.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    lumex.start(QStringLiteral(LUMEX_SPEECH_END_PROGRAM), {});
+    QVERIFY(lumex.waitForStarted(10000));
+    QTRY_VERIFY_WITH_TIMEOUT(lumex.canReadLine(), 60000);
+    QCOMPARE(lumex.readLine().trimmed(), QByteArray("loading"));
+    // The voice is waiting for the server's first reply.
+    QTRY_VERIFY_WITH_TIMEOUT(silent.isCalled(), 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(lumex.canReadLine(), 30000);
+    QCOMPARE(lumex.readLine().trimmed(), QByteArray("ending"));
+    QElapsedTimer ending;
+    ending.start();
+    const bool ended = lumex.waitForFinished(2000);
+    const qint64 took = ending.elapsed();
+    if (!ended) {
+        lumex.kill();
+        lumex.waitForFinished();
+    }
+    QVERIFY2(ended, "Lumex is still running 2 s after End");
+    qInfo("ended %lld ms after End", took);
+    QCOMPARE(lumex.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(lumex.exitCode(), 0);
 }
 
 QTEST_MAIN(HearTest)
