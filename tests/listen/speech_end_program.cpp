@@ -1,5 +1,5 @@
 // Lumex with its real voice, which a learner asks to speak and then ends: the chooser opens 1a,
-// Start, F5, and a second later Close and the chooser's End. It prints "ending" as it presses End. tst_hear runs it
+// Start, F5, and a second later Close and the chooser's End. It prints "ending" as it presses End. tst_speechserver runs it
 // against a speech server that never answers and times how long the process takes to end.
 #include "LearnerActions.h"
 #include "RecordingFeedback.h"
