@@ -18,7 +18,9 @@
 #include <cstdlib>
 #include <cstring>
 #include <mutex>
+#include <poll.h>
 #include <pthread.h>
+#include <unistd.h>
 
 namespace {
 
@@ -116,8 +118,8 @@ SPDConnection* openHungarian()
 class SpeechdEngine : public SpeechEngine {
 public:
     explicit SpeechdEngine(SPDConnection* connection)
-        : connection_(connection)
     {
+        connect(connection);
     }
 
     ~SpeechdEngine() override
@@ -128,7 +130,7 @@ public:
         }
         if (connection_) {
             spd_cancel(connection_);
-            spd_close(connection_);
+            close();
         }
     }
 
@@ -138,16 +140,47 @@ public:
         if (connection_ && speak(utf8))
             return true;
         // The server has gone (ended, or killed): a new connection starts a new one.
-        if (connection_)
-            spd_close(connection_);
-        listener().tell(false);
-        // A new server counts its messages from the beginning again.
-        listener().lastEnded = 0;
-        connection_ = openHungarian();
+        lose();
+        connect(openHungarian());
         return connection_ && speak(utf8);
     }
 
+    void watchServer() override
+    {
+        if (!connection_)
+            return;
+        pollfd server{watch_, POLLRDHUP, 0};
+        if (::poll(&server, 1, 0) == 1 && (server.revents & (POLLRDHUP | POLLHUP | POLLERR)))
+            lose();
+    }
+
 private:
+    void connect(SPDConnection* connection)
+    {
+        connection_ = connection;
+        // The library's own descriptor is closed with the stream when the server goes; a copy
+        // stays valid to be watched.
+        watch_ = connection ? ::dup(connection->socket) : -1;
+    }
+
+    void close()
+    {
+        spd_close(connection_);
+        connection_ = nullptr;
+        ::close(watch_);
+        watch_ = -1;
+    }
+
+    // The connection is dead: what was said has ended.
+    void lose()
+    {
+        if (connection_)
+            close();
+        listener().tell(false);
+        // A new server counts its messages from the beginning again.
+        listener().lastEnded = 0;
+    }
+
     bool speak(const QByteArray& text)
     {
         Listener& heard = listener();
@@ -163,7 +196,8 @@ private:
         return true;
     }
 
-    SPDConnection* connection_;
+    SPDConnection* connection_ = nullptr;
+    int watch_ = -1;
 };
 
 } // namespace

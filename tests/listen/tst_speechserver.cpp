@@ -250,6 +250,8 @@ void SpeechServerTest::aKilledServerIsStartedAgain()
     QTRY_VERIFY_WITH_TIMEOUT(speech_->state() == Speech::State::Speaking, 30000);
     QCOMPARE(::kill(pid_t(killed), SIGKILL), 0);
     QTRY_VERIFY_WITH_TIMEOUT(::kill(pid_t(killed), 0) != 0, 10000);
+    // What was being said has ended with the server.
+    QTRY_VERIFY_WITH_TIMEOUT(speech_->state() == Speech::State::Ready, 10000);
 
     // The next F5 starts a new server through a new connection, and is heard.
     QVERIFY(session_->startRecording());
@@ -272,8 +274,10 @@ void SpeechServerTest::aServerThatNeverAnswersNeverHoldsTheEnd_data()
 void SpeechServerTest::aServerThatNeverAnswersNeverHoldsTheEnd()
 {
     QFETCH(bool, standInServer);
-    if (!session_)
-        QSKIP("needs the session");
+    if (!session_) {
+        session_ = std::make_unique<SoundSession>();
+        QVERIFY(session_->start());
+    }
     const QString address = session_->path(QStringLiteral("silent.sock"));
     const SilentServer silent(address);
     QVERIFY(silent.isListening());

@@ -52,6 +52,8 @@ SpeechEngine* makeEngine(const SpeakingChanged& speakingChanged)
 
 // How long the program's end waits for the voice to stop and close its connection.
 constexpr std::chrono::milliseconds ClosingTime{500};
+// How often the voice looks whether its server is still there while it waits.
+constexpr std::chrono::milliseconds WatchInterval{500};
 
 } // namespace
 
@@ -132,7 +134,13 @@ void LazySpeech::load()
         line->report([available](LazySpeech& speech) { speech.loaded(available); });
         while (engine) {
             std::unique_lock lock(line->mutex);
-            line->wake.wait(lock, [&] { return line->stopping || !line->text.isNull(); });
+            if (!line->wake.wait_for(lock, WatchInterval, [&] {
+                    return line->stopping || !line->text.isNull();
+                })) {
+                lock.unlock();
+                engine->watchServer();
+                continue;
+            }
             if (line->stopping)
                 break;
             const QString text = std::exchange(line->text, QString());

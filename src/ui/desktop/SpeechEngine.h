@@ -12,6 +12,9 @@ public:
     // Speaks from the beginning, stopping what this voice was saying and nothing that another
     // program says. False where no speech server can be reached any more.
     virtual bool say(const QString& text) = 0;
+    // Called now and then while the voice waits for the next request: a server that has gone
+    // ends what the voice was saying.
+    virtual void watchServer() {}
 };
 
 // Tells whether the voice is speaking; called on a thread of the engine's.
