@@ -66,7 +66,8 @@ struct SpeechLine {
     // The text asked for last and not yet handed to the voice: a newer request replaces it.
     QString text;
     bool stopping = false;
-    bool finished = false;
+    // Until the thread starts, there is none to wait for.
+    bool finished = true;
     // Gone once the program's speech has ended; what the thread reports then is dropped.
     LazySpeech* owner = nullptr;
 
@@ -126,6 +127,7 @@ void LazySpeech::checkInstalled()
 void LazySpeech::load()
 {
     setState(State::Loading);
+    line_->finished = false;
     std::thread([line = line_] {
         std::unique_ptr<SpeechEngine> engine(makeEngine([line](bool speaking) {
             line->report([speaking](LazySpeech& speech) { speech.speakingChanged(speaking); });
