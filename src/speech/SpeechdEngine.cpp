@@ -208,10 +208,10 @@ lumexCreateSpeechEngine(const SpeakingChanged& speakingChanged)
     // libspeechd writes to its socket without MSG_NOSIGNAL: a server that has gone would end the
     // program with SIGPIPE. The voice is made and used on this one thread, where the signal is
     // held back and the write fails instead.
-    sigset_t pipe;
-    sigemptyset(&pipe);
-    sigaddset(&pipe, SIGPIPE);
-    pthread_sigmask(SIG_BLOCK, &pipe, nullptr);
+    sigset_t brokenPipe;
+    sigemptyset(&brokenPipe);
+    sigaddset(&brokenPipe, SIGPIPE);
+    pthread_sigmask(SIG_BLOCK, &brokenPipe, nullptr);
 
     SPDConnection* connection = openHungarian();
     if (!connection)
