@@ -32,7 +32,8 @@ private slots:
 
 private:
     using Recording = SoundSession::Recording;
-    void waitUntilSpoken();
+    // The voice begins and comes to its end; false after a failed check.
+    [[nodiscard]] bool waitUntilSpoken();
 
     SoundSession session_;
     RecordingFeedback feedback_;
@@ -66,10 +67,13 @@ void HearTest::cleanupTestCase()
     delete speech_;
 }
 
-void HearTest::waitUntilSpoken()
+bool HearTest::waitUntilSpoken()
 {
-    QTRY_VERIFY_WITH_TIMEOUT(speech_->state() == Speech::State::Speaking, 60000);
-    QTRY_VERIFY_WITH_TIMEOUT(speech_->state() == Speech::State::Ready, 30000);
+    [&] {
+        QTRY_VERIFY_WITH_TIMEOUT(speech_->state() == Speech::State::Speaking, 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(speech_->state() == Speech::State::Ready, 30000);
+    }();
+    return !QTest::currentTestFailed();
 }
 
 void HearTest::listenInExercise1aSpeaksTheWord()
@@ -104,7 +108,7 @@ void HearTest::listenInExercise1aSpeaksTheWord()
     auto* suffix = widget<QLineEdit>(window, "Text2");
     typeOnEnglishKeyboard(suffix, QStringLiteral("ok"));
     QCOMPARE(suffix->text(), QStringLiteral("ok"));
-    waitUntilSpoken();
+    QVERIFY(waitUntilSpoken());
     heartbeat.stop();
     QVERIFY2(longestPause < 1500, qPrintable(QString::number(longestPause)));
     QVERIFY(speechModuleLoaded());
@@ -127,7 +131,7 @@ void HearTest::listenInExercises4And5SpeaksTheSentence()
     QVERIFY(!sentence.isEmpty());
     QVERIFY(session_.startRecording());
     QTest::keyClick(sentenceDrill->focusWidget(), Qt::Key_F5);
-    waitUntilSpoken();
+    QVERIFY(waitUntilSpoken());
     const Recording sentenceHeard = session_.stopRecording(QStringLiteral("listen-4"), sentence);
     QVERIFY(sentenceHeard.seconds > 0.5 && sentenceHeard.seconds < 8.0);
 
@@ -137,7 +141,7 @@ void HearTest::listenInExercises4And5SpeaksTheSentence()
     click(gapText, "Command1");
     QVERIFY(session_.startRecording());
     QTest::keyClick(gapText->focusWidget(), Qt::Key_F5);
-    waitUntilSpoken();
+    QVERIFY(waitUntilSpoken());
     // The first gap, still empty, stands in "Külföldi mérnök."
     const Recording gapSentence = session_.stopRecording(QStringLiteral("listen-5"),
                                                 QStringLiteral("the sentence of gap 0"));
@@ -151,7 +155,7 @@ void HearTest::listenInExercises4And5SpeaksTheSentence()
     QTest::qWait(300);
     QTest::keyClick(gapText->focusWidget(), Qt::Key_F5);
     QTest::qWait(300);
-    waitUntilSpoken();
+    QVERIFY(waitUntilSpoken());
     const Recording again = session_.stopRecording(QStringLiteral("listen-5-again"),
                                           QStringLiteral("the same, begun again"));
     QVERIFY2(again.seconds > gapSentence.seconds && again.seconds < gapSentence.seconds + 1.2,

@@ -46,7 +46,8 @@ private slots:
 
 private:
     using Recording = SoundSession::Recording;
-    void waitUntilSpoken();
+    // The voice begins and comes to its end; false after a failed check.
+    [[nodiscard]] bool waitUntilSpoken();
 
     std::unique_ptr<SoundSession> session_;
     RecordingFeedback feedback_;
@@ -134,10 +135,13 @@ void SpeechServerTest::cleanupTestCase()
     session_.reset();
 }
 
-void SpeechServerTest::waitUntilSpoken()
+bool SpeechServerTest::waitUntilSpoken()
 {
-    QTRY_VERIFY_WITH_TIMEOUT(speech_->state() == Speech::State::Speaking, 60000);
-    QTRY_VERIFY_WITH_TIMEOUT(speech_->state() == Speech::State::Ready, 30000);
+    [&] {
+        QTRY_VERIFY_WITH_TIMEOUT(speech_->state() == Speech::State::Speaking, 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(speech_->state() == Speech::State::Ready, 30000);
+    }();
+    return !QTest::currentTestFailed();
 }
 
 void SpeechServerTest::theFirstWordComesAsSoonAsSpdSaysIt()
@@ -176,7 +180,7 @@ void SpeechServerTest::theFirstWordComesAsSoonAsSpdSaysIt()
     QVERIFY(session_->startRecording());
     session_->markRecording();
     QTest::keyClick(drill->focusWidget(), Qt::Key_F5);
-    waitUntilSpoken();
+    QVERIFY(waitUntilSpoken());
     const double cold = session_->stopRecording(QStringLiteral("first-word-lumex"),
                                                 widget<QLineEdit>(drill, "Text1")->text())
                             .secondsToSound;
@@ -186,7 +190,7 @@ void SpeechServerTest::theFirstWordComesAsSoonAsSpdSaysIt()
     QVERIFY(session_->startRecording());
     session_->markRecording();
     QTest::keyClick(drill->focusWidget(), Qt::Key_F5);
-    waitUntilSpoken();
+    QVERIFY(waitUntilSpoken());
     const double warm = session_->stopRecording(QStringLiteral("first-word-warm"),
                                                 QStringLiteral("the word again"))
                             .secondsToSound;
@@ -235,7 +239,7 @@ void SpeechServerTest::anotherClientIsNeverCancelled()
     QTRY_VERIFY_WITH_TIMEOUT(OtherClient::heard().last(size_t(message)) != SPD_EVENT_BEGIN, 60000);
     QCOMPARE(OtherClient::heard().last(size_t(message)), SPD_EVENT_END);
     // Lumex's own speech came after it, whole.
-    waitUntilSpoken();
+    QVERIFY(waitUntilSpoken());
     spd_close(other);
 }
 
@@ -256,7 +260,7 @@ void SpeechServerTest::aKilledServerIsStartedAgain()
     // The next F5 starts a new server through a new connection, and is heard.
     QVERIFY(session_->startRecording());
     QTest::keyClick(window->focusWidget(), Qt::Key_F5);
-    waitUntilSpoken();
+    QVERIFY(waitUntilSpoken());
     const Recording again = session_->stopRecording(QStringLiteral("listen-after-kill"),
                                           QStringLiteral("the sentence, from a new server"));
     QVERIFY2(again.seconds > 0.25, qPrintable(QString::number(again.seconds)));
