@@ -7,8 +7,7 @@ function(lumex_missing what)
   message(FATAL_ERROR " Lumex needs ${what}: apt-get install ${packages}")
 endfunction()
 
-# A module of Qt 6 and the Debian packages of its CMake files. Qt's speech module is found only
-# together with the declarative one, so both are named for it. A macro, so that what Qt's CMake
+# A module of Qt 6 and the Debian packages of its CMake files. A macro, so that what Qt's CMake
 # files set stays set for the project.
 macro(lumex_require_qt component)
   find_package(Qt6 QUIET COMPONENTS ${component})
@@ -40,5 +39,18 @@ macro(lumex_require_package package)
   find_package(${package} QUIET)
   if(NOT ${package}_FOUND)
     lumex_missing("the ${package} library" ${ARGN})
+  endif()
+endmacro()
+
+# speech-dispatcher's client library, through pkg-config: the target PkgConfig::SPEECHD. A macro,
+# so that the target stays visible to the project.
+macro(lumex_require_speechd)
+  find_package(PkgConfig QUIET)
+  if(NOT PkgConfig_FOUND)
+    lumex_missing("pkg-config" pkgconf)
+  endif()
+  pkg_check_modules(SPEECHD QUIET IMPORTED_TARGET GLOBAL speech-dispatcher)
+  if(NOT SPEECHD_FOUND)
+    lumex_missing("speech-dispatcher's client library" ${ARGN})
   endif()
 endmacro()

@@ -10,11 +10,9 @@ packages=(qt6-base-dev qt6-svg-dev libqt6svg6 fonts-liberation2 cmake ninja-buil
 packages+=(libxcb1-dev)
 # On a Wayland desktop without XWayland, Qt's Wayland platform.
 packages+=(qt6-wayland)
-# Listen: Qt's speech module and its speech-dispatcher engine (Qt's CMake package of the module is
-# found only with the declarative one); speech-dispatcher's client library; the speech server with
-# its Hungarian espeak-ng voice.
-packages+=(qt6-speech-dev libqt6texttospeech6 qt6-speech-speechd-plugin qt6-declarative-dev
-           libspeechd-dev speech-dispatcher speech-dispatcher-espeak-ng)
+# Listen: speech-dispatcher's own client library (the voice cancels only its own speech), found
+# through pkg-config; the speech server with its Hungarian espeak-ng voice.
+packages+=(libspeechd-dev pkgconf speech-dispatcher speech-dispatcher-espeak-ng)
 
 test_packages=(xvfb xauth openbox x11-utils libbenchmark-dev desktop-file-utils appstream)
 # The screenshot tour runs once more with faces wider than those of the designs.

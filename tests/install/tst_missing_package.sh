@@ -8,10 +8,15 @@ work=$2
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
+# check HIDDEN PACKAGES [ENVIRONMENT...]: configures with the CMake package HIDDEN disabled, or,
+# where ENVIRONMENT is given, with that environment hiding it.
 check() {
   local hidden=$1 packages=$2
+  shift 2
+  local hide=(-DCMAKE_DISABLE_FIND_PACKAGE_$hidden=ON)
+  [ $# -eq 0 ] || hide=()
   rm -rf "$work"
-  if output=$(cmake -S "$source" -B "$work" -DCMAKE_DISABLE_FIND_PACKAGE_$hidden=ON 2>&1); then
+  if output=$(env "$@" cmake -S "$source" -B "$work" "${hide[@]}" 2>&1); then
     fail "configuring without $hidden succeeded"
   fi
   local lines
@@ -23,6 +28,7 @@ check() {
 }
 
 check Qt6Svg qt6-svg-dev
-check Qt6TextToSpeech "qt6-speech-dev qt6-declarative-dev"
+# pkg-config finds no modules at all, as where libspeechd-dev is missing.
+check speech-dispatcher "libspeechd-dev pkgconf" PKG_CONFIG_LIBDIR=/nonexistent PKG_CONFIG_PATH=
 check Qt6Widgets qt6-base-dev
 rm -rf "$work"

@@ -4,12 +4,14 @@
 #include "LearnerActions.h"
 #include "OracleRows.h"
 #include "RecordingSpeech.h"
+#include "ScreenReaderLog.h"
 #include "SentenceDrillActions.h"
 #include "TableFile.h"
 #include "TestProgram.h"
 #include "WordDrillActions.h"
 #include "WordItemFile.h"
 
+#include "ui/desktop/LazySpeech.h"
 #include "ui/drills/SentenceDrillWindow.h"
 #include "ui/drills/WordDrillWindow.h"
 #include "ui/frame/ExerciseWindow.h"
@@ -19,6 +21,8 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <QTest>
 
 using Utterance = RecordingSpeech::Utterance;
@@ -40,6 +44,10 @@ private slots:
     void whatIsAskedWhileTheVoiceLoadsIsSpokenWhenReady();
     void speakRightAnswersIsOffAtStartAndOneForAllWindows();
     void withoutSpeechTheItemsAreDisabledAndSayWhy();
+    void withoutSpeechF5TellsWhyOnce_data();
+    void withoutSpeechF5TellsWhyOnce();
+    void theServerIsLookedForWhereTheClientLibraryLooks_data();
+    void theServerIsLookedForWhereTheClientLibraryLooks();
 };
 
 namespace {
@@ -321,7 +329,10 @@ void ListenTest::withoutSpeechTheItemsAreDisabledAndSayWhy()
         for (const char* name : {"mnuListen", "mnuSpeakAnswers"}) {
             QVERIFY2(!action(window, name)->isEnabled(), name);
             QCOMPARE(action(window, name)->statusTip(), why);
+            // The windows have no status bar: the menu shows why as the item's tooltip.
+            QCOMPARE(action(window, name)->toolTip(), why);
         }
+        QVERIFY(window->findChild<QMenu*>(QStringLiteral("mnuOptions"))->toolTipsVisible());
         QVERIFY(action(window, "mnuOntop")->isEnabled());
         click(window, "Command1");
         pressListen(window);
@@ -343,7 +354,82 @@ void ListenTest::withoutSpeechTheItemsAreDisabledAndSayWhy()
     QCOMPARE(lumex.speech.state(), State::Unavailable);
     QVERIFY(!action(window, "mnuListen")->isEnabled());
     QCOMPARE(action(window, "mnuSpeakAnswers")->statusTip(), why);
+    QCOMPARE(action(window, "mnuListen")->toolTip(), why);
     QCOMPARE(lumex.speech.take(), QList<Utterance>());
+}
+
+void ListenTest::withoutSpeechF5TellsWhyOnce_data()
+{
+    QTest::addColumn<bool>("optionsFirst");
+    QTest::newRow("found missing at the first request") << false;
+    QTest::newRow("found missing when Options opened") << true;
+}
+
+void ListenTest::withoutSpeechF5TellsWhyOnce()
+{
+    QFETCH(bool, optionsFirst);
+    const QString notice =
+        QStringLiteral("notice Listen needs speech dispatcher with a Hungarian voice");
+    TestProgram lumex;
+    lumex.speech.engineInstalled = false;
+    lumex.speech.loadsAtOnce = false;
+    WordDrillWindow* window = lumex.openWordDrill(Exercise::Ex1a);
+    QVERIFY(window && QTest::qWaitForWindowActive(window));
+    click(window, "Command1");
+    ScreenReaderLog log;
+    if (optionsFirst) {
+        lookIntoOptions(window);
+        QCOMPARE(lumex.speech.state(), State::Unavailable);
+    }
+    pressListen(window);
+    if (!optionsFirst) {
+        QCOMPARE(log.take(QStringLiteral("notice")), QStringList());
+        lumex.speech.finishLoading();
+    }
+    QCOMPARE(log.take(QStringLiteral("notice")), QStringList{notice});
+    // Told once; the next F5, here or in another window, says nothing more.
+    pressListen(window);
+    click(window, "Command15");
+    ExerciseWindow* sentences = lumex.program.exerciseWindow();
+    QVERIFY(sentences && sentences != window && QTest::qWaitForWindowActive(sentences));
+    click(sentences, "Command1");
+    pressListen(sentences);
+    QVERIFY2(!log.take(QStringLiteral("notice")).contains(notice), "told twice");
+    QCOMPARE(lumex.speech.take(), QList<Utterance>());
+}
+
+void ListenTest::theServerIsLookedForWhereTheClientLibraryLooks_data()
+{
+    QTest::addColumn<QString>("serverCommand");
+    QTest::addColumn<bool>("available");
+    // speech-dispatcher's client library starts the server by its full path, whatever PATH holds.
+    QTest::newRow("the server installed, PATH without it") << QString() << true;
+    QTest::newRow("the server's command missing") << QStringLiteral("/nonexistent/speechd") << false;
+}
+
+void ListenTest::theServerIsLookedForWhereTheClientLibraryLooks()
+{
+    QFETCH(QString, serverCommand);
+    QFETCH(bool, available);
+    if (!QFileInfo(QStringLiteral("/usr/bin/speech-dispatcher")).isExecutable())
+        QSKIP("needs speech-dispatcher installed");
+    QTemporaryDir empty;
+    QVERIFY(empty.isValid());
+    const QByteArray path = qgetenv("PATH");
+    const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
+    qputenv("PATH", empty.path().toLocal8Bit());
+    qputenv("XDG_RUNTIME_DIR", empty.path().toLocal8Bit());
+    qunsetenv("SPEECHD_ADDRESS");
+    if (serverCommand.isEmpty())
+        qunsetenv("SPEECHD_CMD");
+    else
+        qputenv("SPEECHD_CMD", serverCommand.toLocal8Bit());
+    LazySpeech speech;
+    speech.checkInstalled();
+    qputenv("PATH", path);
+    qputenv("XDG_RUNTIME_DIR", runtime);
+    qunsetenv("SPEECHD_CMD");
+    QCOMPARE(speech.state(), available ? State::NotLoaded : State::Unavailable);
 }
 
 QTEST_MAIN(ListenTest)

@@ -18,8 +18,8 @@
 
 
 // Speech is loaded at the learner's first request and not before, on every pass, without a sound
-// server or a speech server: the process's mapped files show whether Qt's speech module or
-// Lumex's voice module is in. Whether the voice then speaks is tst_hear's matter.
+// server or a speech server: the process's mapped files show whether Lumex's voice module or
+// speech-dispatcher's client library is in. Whether the voice then speaks is tst_hear's matter.
 class SpeechLoadTest : public QObject {
     Q_OBJECT
 private slots:
@@ -47,7 +47,7 @@ QStringList speechLibrariesLoaded()
         return {QStringLiteral("(/proc/self/maps unreadable)")};
     const QByteArray mapped = maps.readAll();
     QStringList loaded;
-    for (const char* library : {"libQt6TextToSpeech", "liblumex_speech", "libspeechd"}) {
+    for (const char* library : {"liblumex_speech", "libspeechd"}) {
         if (mapped.contains(library))
             loaded << QString::fromLatin1(library);
     }
@@ -105,7 +105,7 @@ void SpeechLoadTest::nothingOfSpeechIsLoadedBeforeTheFirstRequest()
     // With no speech server to answer, the voice loads and finds it missing.
     QTRY_COMPARE_WITH_TIMEOUT(speech.state(), Speech::State::Unavailable, 90000);
     const QStringList loaded = speechLibrariesLoaded();
-    QVERIFY2(loaded.contains(u"liblumex_speech") && loaded.contains(u"libQt6TextToSpeech"),
+    QVERIFY2(loaded.contains(u"liblumex_speech") && loaded.contains(u"libspeechd"),
              qPrintable(loaded.join(u' ')));
 }
 

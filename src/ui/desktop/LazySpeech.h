@@ -2,12 +2,14 @@
 
 #include "ui/desktop/Speech.h"
 
-class QThread;
-class SpeechWorker;
+#include <memory>
+
+struct SpeechLine;
 
 // Speech through speech-dispatcher's Hungarian voice. The speech module and the voice are loaded
-// on a thread of their own at the first request: making the voice waits seconds while the speech
-// server starts, and the windows go on answering meanwhile.
+// on a thread of their own at the first request: making the voice can wait seconds while the
+// speech server starts, and the windows go on answering meanwhile. The program never waits for
+// that thread to end: a server that does not answer keeps the thread, never the program.
 class LazySpeech : public Speech {
     Q_OBJECT
 public:
@@ -20,9 +22,7 @@ public:
 private:
     void load();
     void loaded(bool available);
+    void speakingChanged(bool speaking);
 
-    QThread* thread_ = nullptr;
-    SpeechWorker* worker_ = nullptr;
-    // The text asked for last while the voice loads.
-    QString waiting_;
+    std::shared_ptr<SpeechLine> line_;
 };

@@ -15,3 +15,11 @@ void Speech::setState(State state)
     state_ = state;
     emit stateChanged(state);
 }
+
+bool Speech::takeOffNotice()
+{
+    if (isAvailable() || offNoticeTaken_)
+        return false;
+    offNoticeTaken_ = true;
+    return true;
+}

@@ -34,6 +34,10 @@ public:
     bool speaksRightAnswers() const { return speaksRightAnswers_; }
     void setSpeaksRightAnswers(bool on);
 
+    // True the first time it is asked while speech is unavailable, false ever after: the learner
+    // is told once why nothing is heard.
+    bool takeOffNotice();
+
 signals:
     void stateChanged(Speech::State state);
     void speaksRightAnswersChanged(bool on);
@@ -44,4 +48,5 @@ protected:
 private:
     State state_ = State::NotLoaded;
     bool speaksRightAnswers_ = false;
+    bool offNoticeTaken_ = false;
 };

@@ -155,6 +155,8 @@ void ExerciseWindow::buildSpeechItems(QMenu* options)
     // Whether speech-dispatcher is installed is looked at when the learner opens the menu, not
     // at start-up.
     connect(options, &QMenu::aboutToShow, &speech, &Speech::checkInstalled);
+    // The windows have no status bar: why speech is off shows as the items' tooltip.
+    options->setToolTipsVisible(true);
     showSpeechState();
 }
 
@@ -277,7 +279,14 @@ QPushButton* ExerciseWindow::goToButton(Exercise exercise) const
 
 void ExerciseWindow::listen()
 {
-    context_.speech.speak(listenText(), QLocale::Hungarian);
+    const QString text = listenText();
+    if (text.isEmpty())
+        return;
+    Speech& speech = context_.speech;
+    // Until the voice is made it is not known whether there is one.
+    listenWaits_ = speech.state() == Speech::State::NotLoaded
+                   || speech.state() == Speech::State::Loading;
+    speech.speak(text, QLocale::Hungarian);
 }
 
 void ExerciseWindow::speakRightAnswer(const QString& answer)
@@ -294,7 +303,17 @@ void ExerciseWindow::showSpeechState()
     for (QAction* action : {listenAction_, speakAnswersAction_}) {
         action->setEnabled(available);
         action->setStatusTip(why);
+        action->setToolTip(why);
     }
+    if (!available && std::exchange(listenWaits_, false))
+        tellWhySpeechIsOff();
+}
+
+void ExerciseWindow::tellWhySpeechIsOff()
+{
+    // Told once: a learner who presses F5 and hears nothing learns why, and that Listen exists.
+    if (context_.speech.takeOffNotice())
+        say(QStringLiteral("Listen needs speech dispatcher with a Hungarian voice"));
 }
 
 void ExerciseWindow::toggleLegend()
@@ -328,6 +347,12 @@ void ExerciseWindow::keyPressEvent(QKeyEvent* event)
     QPushButton* button = defaultButton();
     if (enter && button && button->isEnabled() && button->isVisibleTo(this)) {
         button->click();
+        return;
+    }
+    // F5 reaches the window only while Listen is disabled, as a disabled item takes no key.
+    if (event->key() == Qt::Key_F5 && event->modifiers() == Qt::NoModifier
+        && !listenAction_->isEnabled()) {
+        tellWhySpeechIsOff();
         return;
     }
     QMainWindow::keyPressEvent(event);

@@ -122,6 +122,7 @@ private:
     void toggleOnTop(bool onTop);
     void listen();
     void showSpeechState();
+    void tellWhySpeechIsOff();
     void toggleLegend();
     void showHowTo();
 
@@ -138,4 +139,6 @@ private:
     QAction* onTopAction_ = nullptr;
     QAction* listenAction_ = nullptr;
     QAction* speakAnswersAction_ = nullptr;
+    // Listen was asked for while the voice was still being made.
+    bool listenWaits_ = false;
 };
