@@ -1,7 +1,5 @@
 #include "ui/gaptexts/GapTextWindow.h"
 
-#include "logic/gaptexts/Sentences.h"
-#include "logic/gaptexts/ShownSentence.h"
 #include "logic/lesson/ProgramValues.h"
 #include "ui/design/Colours.h"
 #include "ui/desktop/HandlerGuard.h"
@@ -75,6 +73,8 @@ GapTextWindow::GapTextWindow(const WindowContext& context, Exercise exercise,
             label->setIndent(1);
     }
 
+    for (const design::Row* row : gapdesign::textRows(rows))
+        textPieces_.append({row, controls.at(row - rows.data())});
     gapBoxes_ = built_.gaps();
     for (AnswerBox* box : std::as_const(gapBoxes_)) {
         box->setCaretToEndOnFocus(design.caretToEndInGaps);
@@ -151,23 +151,27 @@ void GapTextWindow::next()
         rejectAnswer();
         focusGap(judgement.focusGap);
         return;
-    case GapText::Verdict::Right:
+    case GapText::Verdict::Right: {
         renderText();
+        const GapTextReading text = reading();
         // Heard before the gap that takes the focus, as a learner sees the gap solved first; the
         // next gap of the same sentence reads the sentence itself.
-        say(sameSentence(gap, judgement.focusGap) ? QStringLiteral("Right.")
-                                                  : spokenRightAnswer(gap));
-        speakRightAnswer(shownSentence(gap));
+        say(text.sameSentence(gap, judgement.focusGap) ? QStringLiteral("Right.")
+                                                       : spokenRightAnswer(text, gap));
+        speakRightAnswer(text.completedBy(gap));
         focusGap(judgement.focusGap);
         return;
-    case GapText::Verdict::Accomplished:
+    }
+    case GapText::Verdict::Accomplished: {
         renderText();
-        say(spokenRightAnswer(gap));
-        speakRightAnswer(shownSentence(gap));
+        const GapTextReading text = reading();
+        say(spokenRightAnswer(text, gap));
+        speakRightAnswer(text.completedBy(gap));
         // The learner reads the message first; the focus stays where the last answer was given.
         announceAccomplished();
         renderControls();
         return;
+    }
     }
 }
 
@@ -215,15 +219,22 @@ void GapTextWindow::renderGap(int gap)
 
 void GapTextWindow::describeGaps()
 {
+    const GapTextReading text = reading();
     for (int gap = 0; gap < gapCount(); ++gap) {
         const QString speaker = speakerOf(gap);
-        const QString sentence = spokenSentence(gap);
+        const QString sentence = text.spokenSentence(gap);
         gapBox(gap)->setAccessibleDescription(speaker.isEmpty() ? sentence
                                                                 : speaker + QStringLiteral(": ") + sentence);
     }
     // Words that belong to a gap's answer are heard with the sentence of that gap.
     for (const auto& [box, gap] : std::as_const(answerBoxesBeforeGaps_))
-        box->setAccessibleDescription(spokenSentence(gap));
+        box->setAccessibleDescription(text.spokenSentence(gap));
+}
+
+// A right answer is heard as the sentence it completes.
+QString GapTextWindow::spokenRightAnswer(const GapTextReading& text, int gap)
+{
+    return QStringLiteral("Right: ") + text.spokenSentence(gap);
 }
 
 int GapTextWindow::gapIndexOf(const QObject* control) const
@@ -232,99 +243,16 @@ int GapTextWindow::gapIndexOf(const QObject* control) const
     return found == gapBoxes_.cend() ? -1 : int(found - gapBoxes_.cbegin());
 }
 
-// The text in reading order: the pieces of the rows that hold gaps, row by row, left to right.
-QList<QWidget*> GapTextWindow::textPieces() const
-{
-    QList<int> rowTops;
-    for (const AnswerBox* box : gapBoxes_)
-        rowTops.append(box->y());
-    QList<QWidget*> pieces;
-    for (QWidget* piece : built_.controls()) {
-        const bool text = qobject_cast<QLabel*>(piece) || qobject_cast<QLineEdit*>(piece);
-        if (text && !piece->isHidden() && rowTops.contains(piece->y()))
-            pieces.append(piece);
-    }
-    std::ranges::sort(pieces, {}, [](const QWidget* piece) { return std::pair(piece->y(), piece->x()); });
-    return pieces;
-}
-
-// The text as a learner who cannot see the screen hears it around the gap: the gap as what it
-// holds followed by "gap", solved gaps as their answers. Another open gap that takes a word is a
-// "blank", whatever draft it holds; another open ending is left out. A gap aligned to the left
-// holds the end of the word before it and follows it without a space, the open gap with a
-// hyphen; a centred gap holds a word of its own. Beside the text, where each gap stands in it.
-GapTextWindow::SpokenText GapTextWindow::spokenText(int gap) const
-{
-    SpokenText spoken;
-    spoken.gapAt.fill(0, gapCount());
-    QString& text = spoken.text;
-    for (const QWidget* piece : textPieces()) {
-        const int other = gapIndexOf(piece);
-        QString words;
-        bool attached = false;
-        if (const auto* label = qobject_cast<const QLabel*>(piece)) {
-            words = label->text().simplified();
-        } else {
-            const auto* box = static_cast<const QLineEdit*>(piece);
-            words = box->text().simplified();
-            if (other >= 0) {
-                attached = !(box->alignment() & Qt::AlignHCenter);
-                const bool open = !gaps().isSolved(other);
-                if (other == gap && open) {
-                    words = words.isEmpty() ? QStringLiteral("gap") : words + QStringLiteral(" gap");
-                    if (attached)
-                        words.prepend(u'-');
-                } else if (open) {
-                    // A missing word shows as a box; a missing ending may well stay empty.
-                    words = attached ? QString() : QStringLiteral("blank");
-                }
-            }
-        }
-        if (!words.isEmpty()) {
-            attached = attached || words.front().isPunct();
-            text += attached ? words : QLatin1Char(' ') + words;
-        }
-        // A gap left empty stands in the sentence of the word before it.
-        if (other >= 0)
-            spoken.gapAt[other] = qMax(text.size() - 1, 0);
-    }
-    return spoken;
-}
-
-QString GapTextWindow::spokenSentence(int gap) const
-{
-    const SpokenText spoken = spokenText(gap);
-    return SentenceAround(spoken.text, spoken.gapAt.at(gap));
-}
-
-bool GapTextWindow::sameSentence(int gap, int other) const
-{
-    if (other < 0 || other >= gapCount() || other == gap)
-        return false;
-    const SpokenText spoken = spokenText(gap);
-    return SentenceIndexAt(spoken.text, spoken.gapAt.at(gap))
-           == SentenceIndexAt(spoken.text, spoken.gapAt.at(other));
-}
-
-// A right answer is heard as the sentence it completes.
-QString GapTextWindow::spokenRightAnswer(int gap) const
-{
-    return QStringLiteral("Right: ") + spokenSentence(gap);
-}
-
-QString GapTextWindow::shownSentence(int gap) const
+GapTextReading GapTextWindow::reading() const
 {
     QList<TextPiece> pieces;
-    for (const QWidget* piece : textPieces()) {
-        if (const auto* label = qobject_cast<const QLabel*>(piece)) {
-            pieces.append({label->text()});
-            continue;
-        }
-        const auto* box = static_cast<const QLineEdit*>(piece);
-        const int index = gapIndexOf(piece);
-        pieces.append({box->text(), index, index >= 0 && !(box->alignment() & Qt::AlignHCenter)});
+    for (const auto& [row, control] : textPieces_) {
+        // Boxes show what the learner typed or the person chosen; captions stand as designed.
+        const auto* box = qobject_cast<const QLineEdit*>(control);
+        pieces.append({box ? box->text() : QString::fromUtf8(row->caption), row->gap,
+                       gapdesign::endsTheWordBefore(*row)});
     }
-    return ShownSentence(pieces, gap);
+    return {pieces, gaps()};
 }
 
 void GapTextWindow::renderControls()
