@@ -26,10 +26,14 @@ void listen(QAccessibleEvent* event)
         return;
     const QString name = source->text(QAccessible::Name);
     switch (event->type()) {
-    case QAccessible::Focus:
-        lines->append(QStringLiteral("focus %1 | %2: %3")
-                          .arg(formAround(source), name, source->text(QAccessible::Description)));
+    case QAccessible::Focus: {
+        // Orca 43 leaves out a description that the name already holds.
+        const QString description = source->text(QAccessible::Description);
+        const bool described = !description.isEmpty() && !name.contains(description, Qt::CaseInsensitive);
+        lines->append(QStringLiteral("focus %1 | %2").arg(formAround(source), name)
+                      + (described ? QStringLiteral(": ") + description : QString()));
         break;
+    }
     case QAccessible::ObjectShow:
         if (source->role() == QAccessible::Notification)
             lines->append(QStringLiteral("notice ") + name);

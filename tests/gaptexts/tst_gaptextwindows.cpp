@@ -906,8 +906,9 @@ void GapTextWindowsTest::tabOrderAndSpokenNames()
         QVERIFY2(!name.isEmpty(), qPrintable(control->objectName()));
         QVERIFY2(!name.contains(u'&'), qPrintable(name));
     }
-    QCOMPARE(QAccessible::queryAccessibleInterface(gapBox(window, 4))->text(QAccessible::Name),
-             QStringLiteral("Gap 4"));
+    // A gap is named after its sentence, where it stands as "gap" (tst_answerboxes reads them).
+    const QString gapName = QAccessible::queryAccessibleInterface(gapBox(window, 0))->text(QAccessible::Name);
+    QVERIFY2(gapName.contains(QStringLiteral("gap")), qPrintable(gapName));
 }
 
 QTEST_MAIN(GapTextWindowsTest)

@@ -37,7 +37,7 @@ private slots:
     void mappedKeysAreSpokenAsTheirLetters_data();
     void mappedKeysAreSpokenAsTheirLetters();
     void aSolvedGapSpeaksNoLetter();
-    void piecesOfTheTextSayTheirWords();
+    void piecesOfTheTextAreHeardWithTheirGap();
     void boxesAreReadWhole();
     void gapsOfExerciseFiveSayWhoSpeaks_data();
     void gapsOfExerciseFiveSayWhoSpeaks();
@@ -47,7 +47,8 @@ private slots:
     void variantSwitchSaysTheHeading();
     void verdictComesBeforeTheNextSentenceAfterAWarning();
     void marksAreSpokenInWords();
-    void charSpeaksTheLegend();
+    void charSpeaksTheLegendOnce_data();
+    void charSpeaksTheLegendOnce();
     void historyAndPlusAreHeardWithTheirControls();
     void minimisedWindowKeepsItsName();
 };
@@ -161,9 +162,9 @@ void SpokenTest::rightWordIsSpokenWithTheNextWord()
     // The accented letters of the answer are told as typed; the answer after Enter.
     QString answer = answerOnScreen(window);
     typeAnswer(window, answer);
+    // The place suffixes beside every word are heard with the box, not with each word.
     QCOMPARE(outcomes(log.take()),
-             QStringList{QStringLiteral("notice Right: %1. Next word: %2.")
-                             .arg(answer, wordOnShow(window, 3, QStringLiteral("-ról/-ről")))});
+             QStringList{QStringLiteral("notice Right, %1. Next, %2.").arg(answer, wordOnShow(window, 3))});
 
     // A wrong answer is told by its message; the right one after it is told as a retry.
     logMessages(lumex, log);
@@ -176,8 +177,8 @@ void SpokenTest::rightWordIsSpokenWithTheNextWord()
     QCOMPARE(outcomes(log.take(), QStringLiteral("message ")),
              (QStringList{QStringLiteral("message Sorry, it's wrong. Try again. Pay attention to "
                                          "the spelling too."),
-                          QStringLiteral("notice Right after a wrong answer: %1. Next word: %2.")
-                              .arg(answer, wordOnShow(window, 3, QStringLiteral("-ról/-ről")))}));
+                          QStringLiteral("notice Right after a wrong answer, %1. Next, %2.")
+                              .arg(answer, wordOnShow(window, 3))}));
 }
 
 void SpokenTest::lastRightWordIsSpokenBeforeTheMessage()
@@ -191,7 +192,7 @@ void SpokenTest::lastRightWordIsSpokenBeforeTheMessage()
     const QStringList heard = outcomes(log.take(), QStringLiteral("message "));
     QVERIFY2(heard.size() >= 2, qPrintable(heard.join(u'\n')));
     // The last answer has no next word: the message that the set is done follows it.
-    QVERIFY2(QRegularExpression(QStringLiteral("^notice Right: [^ ]+\\.$"))
+    QVERIFY2(QRegularExpression(QStringLiteral("^notice Right, [^ ]+\\.$"))
                  .match(heard.at(heard.size() - 2))
                  .hasMatch(),
              qPrintable(heard.join(u'\n')));
@@ -210,8 +211,8 @@ void SpokenTest::rightSentenceIsSpokenWithTheNextSentence()
     typeSentence(window, key);
     const QString next = widget<QLabel>(window, "Label3")->text();
     QVERIFY(!next.isEmpty());
-    QCOMPARE(outcomes(log.take()),
-             QStringList{QStringLiteral("notice Right: %1 Next sentence: %2").arg(key, next)});
+    // The sentence the learner has just typed is not said again.
+    QCOMPARE(outcomes(log.take()), QStringList{QStringLiteral("notice Right. Next, %1").arg(next)});
 }
 
 void SpokenTest::rightGapIsSpokenBeforeTheNextGap()
@@ -224,12 +225,12 @@ void SpokenTest::rightGapIsSpokenBeforeTheNextGap()
     QCOMPARE(table.written.at(1), QStringLiteral("lakik"));
     ScreenReaderLog log;
     QVERIFY(answerFocusedGap(window, 5, table.keys.at(0)));
-    // Heard as seen: the sentence the answer completes, then the next gap with the verb Start
-    // wrote in it.
+    // Heard as seen: the word the answer completes, then the next gap in its sentence, named
+    // after it (the verb Start wrote in it is the box's own text).
     QCOMPARE(outcomes(log.take(), QStringLiteral("focus ")),
-             (QStringList{QStringLiteral("notice Right: Külföldi mérnök vagyok."),
-                          QStringLiteral("focus 5. Put in the right suffixes. | Gap 1: Én: "
-                                         "Budapesten lakik gap a XI. kerületben.")}));
+             (QStringList{QStringLiteral("notice Right, vagyok."),
+                          QStringLiteral("focus 5. Put in the right suffixes. | Én, "
+                                         "Budapesten gap a XI. kerületben.")}));
 }
 
 void SpokenTest::rightEndingsAreSpokenInTheWordsTheyEnd()
@@ -240,10 +241,10 @@ void SpokenTest::rightEndingsAreSpokenInTheWordsTheyEnd()
     click(window, "Command1");
     const GapKeyTable table = readGapKeys(2);
     // The first sentences of the text as they fill up: a gap followed by another of its sentence
-    // is told right alone, as the next gap reads the sentence; the last one of a sentence reads it.
-    // Gap 3 stays empty ("A régi autó"), and gap 4 follows in its sentence.
+    // is told right alone, as the next gap reads the sentence; the last one of a sentence tells
+    // the word it completes. Gap 3 stays empty ("A régi autó"), and gap 4 follows in its sentence.
     const QStringList heard{QStringLiteral("notice Right."), QStringLiteral("notice Right."),
-                            QStringLiteral("notice Right: Ezek a lakások kényelmesek."),
+                            QStringLiteral("notice Right, kényelmesek."),
                             QStringLiteral("notice Right.")};
     ScreenReaderLog log;
     for (int gap = 0; gap < heard.size(); ++gap) {
@@ -302,31 +303,34 @@ void SpokenTest::aSolvedGapSpeaksNoLetter()
     QCOMPARE(log.take(QStringLiteral("notice")), QStringList{});
 }
 
-void SpokenTest::piecesOfTheTextSayTheirWords()
+void SpokenTest::piecesOfTheTextAreHeardWithTheirGap()
 {
     TestProgram lumex;
     ExerciseWindow* window = lumex.openFromChooser(Exercise::Ex6);
     QVERIFY(window && QTest::qWaitForWindowActive(window));
-    // From the last gap of the first row, Tab goes on through the pieces in their order.
-    auto* first = widget<QLineEdit>(window, "Text2(3)");
-    first->setFocus(Qt::TabFocusReason);
+    QCOMPARE(QApplication::focusWidget(), gapBox(window, 0));
     ScreenReaderLog log;
+    // Tab goes from gap to gap: the pieces of the text between them are no Tab stops.
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    auto* next = qobject_cast<QLineEdit*>(QApplication::focusWidget());
-    QVERIFY(next);
-    QCOMPARE(next->objectName(), QStringLiteral("Text2(4)"));
-    QTest::keyClick(next, Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Text2(5)"));
+    QCOMPARE(QApplication::focusWidget(), gapBox(window, 1));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), gapBox(window, 2));
+    // Each gap is heard with the pieces of its sentence, the person's words among them.
+    QCOMPARE(log.take(QStringLiteral("focus")),
+             (QStringList{QStringLiteral("focus 6. Put in the right suffixes. | Ő nem diák gap, "
+                                         "hanem újságíró Budapesten."),
+                          QStringLiteral("focus 6. Put in the right suffixes. | A Belvárosban gap, "
+                                         "egy régi kis lakást blank.")}));
 
-    // Each is heard once, as the words it shows, and nothing in it is selected.
-    QCOMPARE(log.take(),
-             (QStringList{QStringLiteral("focus 6. Put in the right suffixes. | újságíró: "),
-                          QStringLiteral("focus 6. Put in the right suffixes. | Budapesten. A "
-                                         "Belvárosban: ")}));
-    QVERIFY(!widget<QLineEdit>(window, "Text2(5)")->hasSelectedText());
-    QAccessibleInterface* piece =
-        QAccessible::queryAccessibleInterface(widget<QLineEdit>(window, "Text2(5)"));
-    QCOMPARE(piece->role(), QAccessible::StaticText);
+    // A click still puts the caret into a piece, which is heard as the words it shows, with
+    // nothing in it selected.
+    auto* piece = widget<QLineEdit>(window, "Text2(5)");
+    QTest::mouseClick(piece, Qt::LeftButton);
+    QCOMPARE(QApplication::focusWidget(), piece);
+    QCOMPARE(log.take(QStringLiteral("focus")),
+             QStringList{QStringLiteral("focus 6. Put in the right suffixes. | Budapesten. A Belvárosban")});
+    QVERIFY(!piece->hasSelectedText());
+    QCOMPARE(QAccessible::queryAccessibleInterface(piece)->role(), QAccessible::StaticText);
 }
 
 void SpokenTest::boxesAreReadWhole()
@@ -372,7 +376,7 @@ void SpokenTest::gapsOfExerciseFiveSayWhoSpeaks()
     ScreenReaderLog log;
     gapBox(window, gap)->setFocus(Qt::TabFocusReason);
     const QStringList focus = log.take(QStringLiteral("focus"));
-    QVERIFY2(focus.size() == 1 && focus.first().contains(QStringLiteral("| Gap %1: %2: ").arg(gap).arg(person)),
+    QVERIFY2(focus.size() == 1 && focus.first().contains(QStringLiteral("| %1, ").arg(person)),
              qPrintable(focus.join(u'\n')));
 }
 
@@ -403,10 +407,9 @@ void SpokenTest::startWithTheFocusInPlaceSaysTheFirstItem()
     QCOMPARE(QApplication::focusWidget(), focus);
     QString first;
     if (gaps) {
-        first = QStringLiteral("Gap 0: ") + focus->accessibleDescription();
+        first = focus->accessibleName();
     } else {
-        first = QStringLiteral("First word: %1.")
-                    .arg(wordOnShow(qobject_cast<WordDrillWindow*>(window), 3, QStringLiteral("-ról/-ről")));
+        first = QStringLiteral("First word, %1.").arg(wordOnShow(qobject_cast<WordDrillWindow*>(window), 3));
     }
     // Heard either as the focus coming back to the box or as a notice; the first item either way.
     const QStringList heard = outcomes(log.take(), QStringLiteral("focus |notice "));
@@ -472,14 +475,12 @@ void SpokenTest::verdictComesBeforeTheNextSentenceAfterAWarning()
     const QString next = widget<QLabel>(window, "Label3")->text();
     QVERIFY(!next.isEmpty());
     const QStringList heard = log.take();
-    const QString verdict = QStringLiteral("notice Right: %1 Next sentence: %2").arg(key, next);
-    const qsizetype at = heard.indexOf(verdict);
-    QVERIFY2(at >= 0, qPrintable(heard.join(u'\n')));
-    // Nothing before the verdict tells the next sentence; the answer is heard once, in it.
-    for (qsizetype line = 0; line < heard.size(); ++line) {
-        QVERIFY2(line == at || !heard.at(line).contains(key), qPrintable(heard.join(u'\n')));
-        QVERIFY2(line >= at || !heard.at(line).contains(next), qPrintable(heard.join(u'\n')));
-    }
+    // Orca reads the box that takes the focus back before any notice: the first line that tells
+    // the next sentence tells the verdict before it, and the verdict is told once.
+    const QString verdict = QStringLiteral("Right. Next, %1").arg(next);
+    const auto first = std::ranges::find_if(heard, [&](const QString& line) { return line.contains(next); });
+    QVERIFY2(first != heard.cend() && first->endsWith(verdict), qPrintable(heard.join(u'\n')));
+    QCOMPARE(heard.filter(QStringLiteral("Right.")).size(), 1);
 }
 
 void SpokenTest::marksAreSpokenInWords()
@@ -499,20 +500,34 @@ void SpokenTest::marksAreSpokenInWords()
     QCOMPARE(QAccessible::queryAccessibleInterface(mark)->text(QAccessible::Name), spoken);
 }
 
-void SpokenTest::charSpeaksTheLegend()
+void SpokenTest::charSpeaksTheLegendOnce_data()
 {
+    QTest::addColumn<bool>("fromTheButton");
+    QTest::newRow("from a gap") << false;
+    QTest::newRow("from the button") << true;
+}
+
+void SpokenTest::charSpeaksTheLegendOnce()
+{
+    QFETCH(bool, fromTheButton);
     TestProgram lumex;
     ExerciseWindow* window = lumex.openFromChooser(Exercise::Ex5);
     QVERIFY(window && QTest::qWaitForWindowActive(window));
+    auto* charButton = widget<QPushButton>(window, "Command10");
+    if (fromTheButton)
+        charButton->setFocus(Qt::TabFocusReason);
     ScreenReaderLog log;
     pressAltKey(window, Qt::Key_C);
-    const QStringList heard = log.take(QStringLiteral("notice"));
+    // Told once: as the button takes the focus, or as a notice where the focus stands on it.
+    const QStringList heard = log.take().filter(QStringLiteral("apostrophe"));
     QCOMPARE(heard.size(), 1);
     for (const QStringList& row : readTableFile(QFINDTESTDATA("spoken_legend.tsv"), 2))
-        QVERIFY2(heard.first().contains(row.at(0) + QStringLiteral(": ") + row.at(1)), qPrintable(heard.first()));
+        QVERIFY2(heard.first().contains(row.at(0) + u' ' + row.at(1)), qPrintable(heard.first()));
+    // In words only: a colon or a semicolon would be read aloud after every letter.
+    const QString legend = charButton->accessibleDescription();
+    QVERIFY2(!legend.contains(u':') && !legend.contains(u';'), qPrintable(legend));
     // Tab back to Char reads it again.
-    QCOMPARE(QStringLiteral("notice ") + widget<QPushButton>(window, "Command10")->accessibleDescription(),
-             heard.first());
+    QVERIFY(heard.first().endsWith(legend));
 }
 
 void SpokenTest::historyAndPlusAreHeardWithTheirControls()

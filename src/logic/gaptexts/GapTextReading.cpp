@@ -71,12 +71,10 @@ QString GapTextReading::gapWords(const Run& run, Reading reading, int focusGap, 
 {
     if (reading == Reading::Shown || gaps_.isSolved(run.gap))
         return run.words;
+    // What the box holds is read with the box itself.
     if (run.gap == focusGap) {
-        if (run.words.isEmpty()) {
-            attached = false;
-            return QStringLiteral("gap");
-        }
-        return run.words + QStringLiteral(" gap");
+        attached = false;
+        return QStringLiteral("gap");
     }
     // A missing word shows as a box; a missing ending may well stay empty.
     if (run.words.isEmpty() && !attached)

@@ -25,9 +25,9 @@ public:
     // The sentence of a gap as it stands, for the Hungarian voice: every gap as it shows, an
     // empty gap left out.
     QString shownSentence(int gap) const;
-    // The sentence of a gap for a screen reader, in words only: the gap as what it holds followed
-    // by "gap", other gaps as what they hold, an empty gap that takes a word as "blank" (an empty
-    // ending is left out).
+    // The sentence of a gap for a screen reader, in words only: the open gap as "gap" (what it
+    // holds is read with its box), other gaps as what they hold, an empty gap that takes a word as
+    // "blank" (an empty ending is left out).
     QString spokenSentence(int gap) const;
     // The word a gap's answer is or ends: the gap's text, or the word before it and its ending.
     QString wordOf(int gap) const;

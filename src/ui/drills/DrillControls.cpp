@@ -31,18 +31,18 @@ QString closed(const QString& text)
 
 } // namespace
 
-QString spokenRightAnswer(const DrillRun& run, const QString& itemKind, const QString& nextItem)
+QString spokenRightAnswer(const DrillRun& run, const QString& nextItem, bool withAnswer)
 {
     // The history marks a right answer after a wrong one with "*": the item comes again.
-    QString spoken = run.lastEntryRetried() ? QStringLiteral("Right after a wrong answer: %1")
-                                            : QStringLiteral("Right: %1");
-    spoken = closed(spoken.arg(run.lastEntry()));
+    QString spoken = run.lastEntryRetried() ? QStringLiteral("Right after a wrong answer")
+                                            : QStringLiteral("Right");
+    spoken = closed(withAnswer ? spoken + QStringLiteral(", ") + run.lastEntry() : spoken);
     if (run.phase() == DrillRun::Phase::Running)
-        spoken += QStringLiteral(" Next %1: %2").arg(itemKind, closed(nextItem));
+        spoken += QStringLiteral(" Next, %1").arg(closed(nextItem));
     return spoken;
 }
 
 QString spokenFirstItem(const QString& itemKind, const QString& item)
 {
-    return QStringLiteral("First %1: %2").arg(itemKind, closed(item));
+    return QStringLiteral("First %1, %2").arg(itemKind, closed(item));
 }

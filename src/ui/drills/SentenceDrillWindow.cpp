@@ -116,6 +116,8 @@ SentenceDrillWindow::SentenceDrillWindow(const WindowContext& context, Exercise 
     connectGuarded(controls_.next, &QPushButton::clicked, this, [this] { checkAnswer(); });
     connectGuarded(controls_.solution, &QPushButton::clicked, this, [this] { showSolution(); });
     connectGuarded(controls_.plus, &QPushButton::clicked, this, [this] { chooseExtendedSet(); });
+    // A verdict heard as the box's name gives way to the sentence as soon as the learner types.
+    connect(answerBox_, &QLineEdit::textEdited, this, [this] { describeAnswerBox(); });
 
     const auto goTo = [this](Exercise exercise) -> QWidget* { return goToButton(exercise); };
     finishDesign({controls_.start, answerBox_, controls_.next, closeButton(), controls_.solution,
@@ -186,7 +188,13 @@ void SentenceDrillWindow::checkAnswer()
     showHistory(history_, drill_.history());
     answerBox_->showText({});
     answerBox_->setFocus();
-    say(spokenRightAnswer(drill_, QStringLiteral("sentence"), drill_.shownText()));
+    const QString verdict = spokenRightAnswer(drill_, drill_.shownText(), false);
+    // Back from a warning, the screen reader reads the box that takes the focus again before
+    // any notice: the verdict is heard as the box's name, before the next sentence, until the
+    // learner types.
+    const bool heardWithTheFocus = !judgment.warnings.isEmpty() && !isActiveWindow();
+    if (!heardWithTheFocus)
+        say(verdict);
     speakRightAnswer(drill_.lastEntry());
     if (judgment.outcome == SentenceDrill::Outcome::Accomplished) {
         // The learner reads the message first, with the last sentence still on show; then
@@ -197,14 +205,10 @@ void SentenceDrillWindow::checkAnswer()
         return;
     }
     renderControls();
-    // Back from a warning, the box would tell the next sentence before the verdict does.
-    if (!judgment.warnings.isEmpty() && !isActiveWindow())
+    if (heardWithTheFocus) {
+        answerBox_->setAccessibleName(verdict);
         answerBox_->setAccessibleDescription({});
-}
-
-void SentenceDrillWindow::heldNoticeSaid()
-{
-    answerBox_->setAccessibleDescription(drill_.shownText());
+    }
 }
 
 void SentenceDrillWindow::showWarnings(const QList<TidyWarning>& warnings)
@@ -230,6 +234,18 @@ void SentenceDrillWindow::renderControls()
 {
     const QString sentence = drill_.shownText();
     sentence_->setText(sentence);
-    answerBox_->setAccessibleDescription(sentence);
+    describeAnswerBox();
     controls_.render(drill_);
+}
+
+// The box is named after the sentence it puts into the plural, so that a braille display shows
+// the sentence beside the answer typed.
+void SentenceDrillWindow::describeAnswerBox()
+{
+    const QString sentence = drill_.shownText();
+    const QString name = sentence.isEmpty() ? QStringLiteral("Answer") : QStringLiteral("Answer, ") + sentence;
+    if (answerBox_->accessibleName() != name)
+        answerBox_->setAccessibleName(name);
+    if (answerBox_->accessibleDescription() != sentence)
+        answerBox_->setAccessibleDescription(sentence);
 }

@@ -202,7 +202,6 @@ void ExerciseWindow::changeEvent(QEvent* event)
         if (!isActiveWindow())
             return;
         notice_->say(std::exchange(heldNotice_, {}));
-        heldNoticeSaid();
     }, Qt::QueuedConnection);
 }
 
@@ -300,10 +299,12 @@ void ExerciseWindow::toggleLegend()
     legend_->setVisible(show);
     // The keys in words, with the button and at once: the legend itself takes no focus.
     charButton_->setAccessibleDescription(show ? SpokenKeyLegend() : QString());
+    // The access key leaves the focus where a click leaves it: on the button, which reads the
+    // legend as it takes the focus; already there, the legend is told once as a notice.
     if (show)
-        say(SpokenKeyLegend());
-    // The access key leaves the focus where a click leaves it: on the button.
-    charButton_->setFocus(Qt::OtherFocusReason);
+        focusHeard(charButton_, SpokenKeyLegend());
+    else
+        charButton_->setFocus(Qt::OtherFocusReason);
     legendToggled(show);
 }
 

@@ -105,8 +105,6 @@ protected:
     virtual QString listenText() const = 0;
     // The window's own opening steps, after the frame's.
     virtual void openOwnSteps() {}
-    // After a notice held while the window was inactive has been said.
-    virtual void heldNoticeSaid() {}
     // After "&Char" has shown or hidden the legend, with the focus on the button as a click
     // leaves it; a window may move the focus on.
     virtual void legendToggled(bool shown);

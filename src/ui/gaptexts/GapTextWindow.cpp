@@ -32,16 +32,6 @@ FrameDesign frameOf(const GapTextDesign& design)
     };
 }
 
-// What a screen reader calls a box of the text; a box before a gap is named after that gap.
-QString spokenNameOf(const design::Row& row, int gapAfter)
-{
-    if (row.gap != design::NoGap)
-        return QStringLiteral("Gap %1").arg(row.gap);
-    if (row.kind == design::Kind::AnswerBox)
-        return QStringLiteral("Words before gap %1").arg(gapAfter);
-    return {};
-}
-
 bool takesTheFocus(design::Kind kind)
 {
     return kind != design::Kind::Label && kind != design::Kind::Panel;
@@ -59,8 +49,6 @@ GapTextWindow::GapTextWindow(const WindowContext& context, Exercise exercise,
     const QList<QWidget*>& controls = built_.controls();
     int gapAfter = design::NoGap;
     for (std::size_t each = rows.size(); each-- > 0;) {
-        if (const QString spoken = spokenNameOf(rows[each], gapAfter); !spoken.isEmpty())
-            controls.at(qsizetype(each))->setAccessibleName(spoken);
         if (rows[each].gap != design::NoGap)
             gapAfter = rows[each].gap;
         else if (rows[each].kind == design::Kind::AnswerBox)
@@ -73,8 +61,14 @@ GapTextWindow::GapTextWindow(const WindowContext& context, Exercise exercise,
             label->setIndent(1);
     }
 
-    for (const design::Row* row : gapdesign::textRows(rows))
-        textPieces_.append({row, controls.at(row - rows.data())});
+    for (const design::Row* row : gapdesign::textRows(rows)) {
+        QWidget* control = controls.at(row - rows.data());
+        textPieces_.append({row, control});
+        // A piece of the text in a box of its own is heard with the sentence of its gap, not as
+        // a Tab stop of its own; a click still puts the caret into it.
+        if (row->kind == design::Kind::TextBox)
+            control->setFocusPolicy(Qt::ClickFocus);
+    }
     gapBoxes_ = built_.gaps();
     for (AnswerBox* box : std::as_const(gapBoxes_)) {
         box->setCaretToEndOnFocus(design.caretToEndInGaps);
@@ -96,7 +90,8 @@ GapTextWindow::GapTextWindow(const WindowContext& context, Exercise exercise,
         tabOrder << controls.at(row - rows.data());
     for (std::size_t each = 0; each < rows.size(); ++each) {
         QWidget* control = controls.at(qsizetype(each));
-        if (takesTheFocus(rows[each].kind) && !tabOrder.contains(control))
+        if (takesTheFocus(rows[each].kind) && control->focusPolicy() & Qt::TabFocus
+            && !tabOrder.contains(control))
             tabOrder << control;
     }
     tabOrder << charButton() << closeButton();
@@ -136,7 +131,7 @@ void GapTextWindow::start()
     renderControls();
     if (result.focusGap >= 0 && result.focusGap < gapCount()) {
         AnswerBox* box = gapBox(result.focusGap);
-        focusHeard(box, box->accessibleName() + QStringLiteral(": ") + box->accessibleDescription());
+        focusHeard(box, box->accessibleName());
     }
 }
 
@@ -219,22 +214,29 @@ void GapTextWindow::renderGap(int gap)
 
 void GapTextWindow::describeGaps()
 {
+    // The sentence is the box's name, so that a braille display shows it beside what the box
+    // holds; the description says it again for screen readers that read descriptions alone.
     const GapTextReading text = reading();
     for (int gap = 0; gap < gapCount(); ++gap) {
         const QString speaker = speakerOf(gap);
         const QString sentence = text.spokenSentence(gap);
-        gapBox(gap)->setAccessibleDescription(speaker.isEmpty() ? sentence
-                                                                : speaker + QStringLiteral(": ") + sentence);
+        const QString spoken = speaker.isEmpty() ? sentence : speaker + QStringLiteral(", ") + sentence;
+        gapBox(gap)->setAccessibleName(spoken);
+        gapBox(gap)->setAccessibleDescription(spoken);
     }
     // Words that belong to a gap's answer are heard with the sentence of that gap.
-    for (const auto& [box, gap] : std::as_const(answerBoxesBeforeGaps_))
+    for (const auto& [box, gap] : std::as_const(answerBoxesBeforeGaps_)) {
+        box->setAccessibleName(text.spokenSentence(gap));
         box->setAccessibleDescription(text.spokenSentence(gap));
+    }
 }
 
-// A right answer is heard as the sentence it completes.
+// A right answer that ends its sentence is heard as the word it completes: the next gap's
+// sentence follows as the focus moves on.
 QString GapTextWindow::spokenRightAnswer(const GapTextReading& text, int gap)
 {
-    return QStringLiteral("Right: ") + text.spokenSentence(gap);
+    const QString word = text.wordOf(gap);
+    return word.isEmpty() ? QStringLiteral("Right.") : QStringLiteral("Right, %1.").arg(word);
 }
 
 int GapTextWindow::gapIndexOf(const QObject* control) const
