@@ -49,6 +49,11 @@ void listen(QAccessibleEvent* event)
             lines->append(QStringLiteral("text ")
                           + static_cast<QAccessibleTextUpdateEvent*>(event)->textInserted());
         break;
+    // A box renamed is one event more in the screen reader's queue.
+    case QAccessible::NameChanged:
+        if (source->role() == QAccessible::EditableText)
+            lines->append(QStringLiteral("name ") + name);
+        break;
     case QAccessible::TextSelectionChanged:
         lines->append(QStringLiteral("selection ") + name);
         break;

@@ -11,6 +11,7 @@
 //   "notice <name>"                           a notification appeared
 //   "text <text>"                              text entered the box that has the focus
 //   "selection <name>"                        the selected text of a box changed
+//   "name <name>"                             a box got a new name
 // Lines the test adds with note() (a message box, say) fall in between in order. One log at a
 // time; it switches accessibility off again when it goes.
 class QWidget;

@@ -1,4 +1,5 @@
 #include "GapKeyFile.h"
+#include "GapTextCases.h"
 #include "GapTextActions.h"
 #include "LearnerActions.h"
 #include "ScreenReaderLog.h"
@@ -43,6 +44,8 @@ private slots:
     void gapsOfExerciseFiveSayWhoSpeaks();
     void startWithTheFocusInPlaceSaysTheFirstItem_data();
     void startWithTheFocusInPlaceSaysTheFirstItem();
+    void restartIsHeardBeforeTheTextChanges_data();
+    void restartIsHeardBeforeTheTextChanges();
     void variantSwitchSaysTheHeading_data();
     void variantSwitchSaysTheHeading();
     void verdictComesBeforeTheNextSentenceAfterAWarning();
@@ -416,6 +419,37 @@ void SpokenTest::startWithTheFocusInPlaceSaysTheFirstItem()
     QVERIFY2(!heard.isEmpty() && heard.last().endsWith(first), qPrintable(heard.join(u'\n') + u'\n' + first));
 }
 
+void SpokenTest::restartIsHeardBeforeTheTextChanges_data()
+{
+    QTest::addColumn<int>("number");
+    for (const GapTextCase& each : gapTextCases())
+        QTest::addRow("%d", each.number) << each.number;
+}
+
+void SpokenTest::restartIsHeardBeforeTheTextChanges()
+{
+    QFETCH(int, number);
+    const GapTextCase& text = gapTextCase(number);
+    TestProgram lumex;
+    auto* window = qobject_cast<GapTextWindow*>(lumex.openFromChooser(text.exercise));
+    QVERIFY(window && QTest::qWaitForWindowActive(window));
+    click(window, "Command1");
+    const GapKeyTable keys = readGapKeys(number, QStringLiteral("Karin"));
+    while (window->gaps().phase() == GapText::Phase::Running)
+        QVERIFY(answerFocusedGap(window, number, keys.keys.at(focusedGap(window))));
+    QVERIFY(focusedGap(window) != 0);
+    ScreenReaderLog log;
+    pressAltKey(window, Qt::Key_R);
+    QCOMPARE(focusedGap(window), 0);
+    // Behind the flood of changes a Restart makes to the boxes, Orca takes a focus that comes
+    // last over without a word: the focus comes first. Orca reads the box's name when it gets to
+    // the event, by then gap 0's sentence as it now stands.
+    const QStringList heard = log.take().filter(QRegularExpression(QStringLiteral("^(focus|notice|name) ")));
+    QVERIFY2(heard.size() > 1 && heard.first().startsWith(QStringLiteral("focus ")),
+             qPrintable(heard.join(u'\n')));
+    QVERIFY(gapBox(window, 0)->accessibleName().contains(QStringLiteral("gap")));
+}
+
 void SpokenTest::variantSwitchSaysTheHeading_data()
 {
     QTest::addColumn<Exercise>("from");
@@ -474,13 +508,15 @@ void SpokenTest::verdictComesBeforeTheNextSentenceAfterAWarning()
     QTest::qWait(50);
     const QString next = widget<QLabel>(window, "Label3")->text();
     QVERIFY(!next.isEmpty());
-    const QStringList heard = log.take();
+    QStringList heard = log.take();
     // Orca reads the box that takes the focus back before any notice: the first line that tells
     // the next sentence tells the verdict before it, and the verdict is told once.
     const QString verdict = QStringLiteral("Right. Next, %1").arg(next);
+    // A box renamed while it has the focus is not read out (Orca 43 takes such a name for no text).
+    heard.removeIf([](const QString& line) { return line.startsWith(QStringLiteral("name ")); });
     const auto first = std::ranges::find_if(heard, [&](const QString& line) { return line.contains(next); });
     QVERIFY2(first != heard.cend() && first->endsWith(verdict), qPrintable(heard.join(u'\n')));
-    QCOMPARE(heard.filter(QStringLiteral("Right.")).size(), 1);
+    QCOMPARE(heard.filter(QRegularExpression(QStringLiteral("^(focus|notice) .*Right\\."))).size(), 1);
 }
 
 void SpokenTest::marksAreSpokenInWords()

@@ -119,9 +119,18 @@ bool GapTextWindow::eventFilter(QObject* watched, QEvent* event)
 void GapTextWindow::start()
 {
     const GapText::StartResult result = exercise_->Start();
+    AnswerBox* focused = result.focusGap >= 0 && result.focusGap < gapCount() ? gapBox(result.focusGap)
+                                                                              : nullptr;
+    // The focus moves first: behind the many changes a Restart makes, Orca takes a focus that
+    // comes last over without a word.
+    const bool moves = focused && !focused->hasFocus();
+    if (moves)
+        focused->setFocus(Qt::OtherFocusReason);
     if (result.cleared) {
-        for (AnswerBox* box : std::as_const(gapBoxes_))
-            box->showText({});
+        for (AnswerBox* box : std::as_const(gapBoxes_)) {
+            if (!box->text().isEmpty())
+                box->showText({});
+        }
     }
     for (const GapText::GapWrite& write : result.written)
         gapBox(write.gap)->showText(write.text);
@@ -129,10 +138,9 @@ void GapTextWindow::start()
         rewriteCompanion();
     renderText();
     renderControls();
-    if (result.focusGap >= 0 && result.focusGap < gapCount()) {
-        AnswerBox* box = gapBox(result.focusGap);
-        focusHeard(box, box->accessibleName());
-    }
+    // Where the focus stands already, the gap is told as a notice.
+    if (focused && !moves)
+        say(focused->accessibleName());
 }
 
 void GapTextWindow::next()
@@ -221,14 +229,20 @@ void GapTextWindow::describeGaps()
         const QString speaker = speakerOf(gap);
         const QString sentence = text.spokenSentence(gap);
         const QString spoken = speaker.isEmpty() ? sentence : speaker + QStringLiteral(", ") + sentence;
-        gapBox(gap)->setAccessibleName(spoken);
-        gapBox(gap)->setAccessibleDescription(spoken);
+        describe(gapBox(gap), spoken);
     }
     // Words that belong to a gap's answer are heard with the sentence of that gap.
-    for (const auto& [box, gap] : std::as_const(answerBoxesBeforeGaps_)) {
-        box->setAccessibleName(text.spokenSentence(gap));
-        box->setAccessibleDescription(text.spokenSentence(gap));
-    }
+    for (const auto& [box, gap] : std::as_const(answerBoxesBeforeGaps_))
+        describe(box, text.spokenSentence(gap));
+}
+
+// Only what changes is sent: a screen reader flooded with events drops some of them.
+void GapTextWindow::describe(QWidget* box, const QString& spoken)
+{
+    if (box->accessibleName() != spoken)
+        box->setAccessibleName(spoken);
+    if (box->accessibleDescription() != spoken)
+        box->setAccessibleDescription(spoken);
 }
 
 // A right answer that ends its sentence is heard as the word it completes: the next gap's

@@ -59,6 +59,7 @@ protected:
     virtual void renderOwn() {}
     // Tells assistive technology what each gap answers: the sentence it stands in.
     void describeGaps();
+    static void describe(QWidget* box, const QString& spoken);
 
     bool eventFilter(QObject* watched, QEvent* event) override;
 
