@@ -21,6 +21,7 @@
 #   answer             type the right answer to the word or sentence on show in 1a, 1b, 3a, 3b
 #                      or 4 (read through AT-SPI, looked up in tests/drills/*_items.tsv), as
 #                      the learner types it on an English keyboard, without pressing Return
+#   answer nostop      the same in 4 without the sentence's last mark (a warning follows)
 #   # a comment        blank lines and comments are skipped
 # Lumex's splash lasts 800 ms; the script waits until the chooser has the focus before the first
 # step and pauses LISTEN_ORCA_PAUSE seconds (default 1) after every key line, so Orca can speak.
@@ -151,11 +152,11 @@ PYTHON
   # answer changes the stem, Shift+Tab goes back to the word and mends it first.
   type_answer() {
     local plan
-    plan=$(/usr/bin/python3 - "$here/../tests/drills" <<'PYTHON'
+    plan=$(/usr/bin/python3 - "$here/../tests/drills" "${1:-}" <<'PYTHON'
 import sys
 import pyatspi
 
-items = sys.argv[1]
+items, no_stop = sys.argv[1], sys.argv[2].strip() == "nostop"
 keys = {"á": "'", "é": ";", "í": "`", "ű": "\\", "ő": "[", "ü": "-", "ö": "0", "ú": "]",
         "ó": "=", "Á": '"', "É": ":", "Í": "~", "Ű": "|", "Ő": "{", "Ü": "_", "Ö": ")",
         "Ú": "}", "Ó": "+"}
@@ -201,7 +202,8 @@ if word:
 labels = {n.name for n in nodes if n.getRole() == pyatspi.ROLE_LABEL}
 for row in rows("sentence_items.tsv"):
     if row[1] in labels:
-        print(f"sentence\t0\t{english(row[2])}")
+        sentence = row[2][:-1] if no_stop else row[2]
+        print(f"sentence\t0\t{english(sentence)}")
         sys.exit(0)
 sys.exit("listen-orca: no word or sentence on show")
 PYTHON
@@ -224,8 +226,8 @@ PYTHON
     printf '%s\t%s\n' "$(date +%H:%M:%S.%6N)" "$trimmed" >>"$steps_file"
     if [[ $trimmed =~ ^sleep[[:space:]]+([0-9.]+)$ ]]; then
       sleep "${BASH_REMATCH[1]}"
-    elif [ "$trimmed" = answer ]; then
-      type_answer
+    elif [[ $trimmed =~ ^answer([[:space:]]+nostop)?$ ]]; then
+      type_answer "${BASH_REMATCH[1]}"
       sleep "$pause"
     else
       read -r -a keys <<<"$trimmed"

@@ -20,6 +20,7 @@
 #include <QPushButton>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QRegularExpression>
 #include <QTest>
 
@@ -54,6 +55,8 @@ private slots:
     void charSpeaksTheLegendOnce();
     void historyAndPlusAreHeardWithTheirControls();
     void minimisedWindowKeepsItsName();
+    void checkableMenuItemsSayTheirNewState_data();
+    void checkableMenuItemsSayTheirNewState();
 };
 
 namespace {
@@ -594,6 +597,41 @@ void SpokenTest::minimisedWindowKeepsItsName()
     window->showMinimized();
     QTRY_VERIFY(window->isMinimized());
     QCOMPARE(QAccessible::queryAccessibleInterface(window)->text(QAccessible::Name), window->windowTitle());
+}
+
+void SpokenTest::checkableMenuItemsSayTheirNewState_data()
+{
+    QTest::addColumn<Exercise>("exercise");
+    QTest::addColumn<Qt::Key>("key");
+    QTest::addColumn<QStringList>("heard");
+    // On Top is on when a window opens, Speak right answers off.
+    QTest::newRow("On Top in 1a") << Exercise::Ex1a << Qt::Key_T
+                                  << QStringList{QStringLiteral("notice OnTop off"), QStringLiteral("notice OnTop on")};
+    QTest::newRow("Speak right answers in 5")
+        << Exercise::Ex5 << Qt::Key_A
+        << QStringList{QStringLiteral("notice Speak right answers on"), QStringLiteral("notice Speak right answers off")};
+}
+
+void SpokenTest::checkableMenuItemsSayTheirNewState()
+{
+    QFETCH(Exercise, exercise);
+    QFETCH(Qt::Key, key);
+    QFETCH(QStringList, heard);
+    TestProgram lumex;
+    ExerciseWindow* window = lumex.openFromChooser(exercise);
+    QVERIFY(window && QTest::qWaitForWindowActive(window));
+    auto* options = window->findChild<QMenu*>(QStringLiteral("mnuOptions"));
+    QVERIFY(options);
+    ScreenReaderLog log;
+    // Twice through the menu by its keys, as a learner toggles the item and back.
+    for (int time = 0; time < 2; ++time) {
+        pressAltKey(window, Qt::Key_O);
+        QTRY_VERIFY(options->isVisible());
+        QTest::keyClick(options, key);
+        QTRY_VERIFY(!options->isVisible());
+        QTRY_VERIFY(QTest::qWaitForWindowActive(window));
+    }
+    QCOMPARE(log.take(QStringLiteral("notice")), heard);
 }
 
 QTEST_MAIN(SpokenTest)

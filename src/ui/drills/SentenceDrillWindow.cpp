@@ -189,10 +189,10 @@ void SentenceDrillWindow::checkAnswer()
     answerBox_->showText({});
     answerBox_->setFocus();
     const QString verdict = spokenRightAnswer(drill_, drill_.shownText(), false);
-    // Back from a warning, the screen reader reads the box that takes the focus again before
-    // any notice: the verdict is heard as the box's name, before the next sentence, until the
-    // learner types.
-    const bool heardWithTheFocus = !judgment.warnings.isEmpty() && !isActiveWindow();
+    // Back from a warning, the box takes the focus again as the message goes, and the screen
+    // reader reads it before any notice: the verdict is heard as the box's name, before the next
+    // sentence, until the learner types.
+    const bool heardWithTheFocus = !judgment.warnings.isEmpty();
     if (!heardWithTheFocus)
         say(verdict);
     speakRightAnswer(drill_.lastEntry());

@@ -20,6 +20,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+#include <memory>
+
 namespace {
 
 // The go-to grid: the exercises in two rows, 1a 1b 2 3a over 3b 4 5 6; more exercises make the
@@ -125,6 +127,17 @@ void ExerciseWindow::buildMenus()
     connect(onTopAction_, &QAction::triggered, this,
             [this](bool onTop) { guarded([&] { toggleOnTop(onTop); }); });
     buildSpeechItems(options);
+    // The menu closes on a checkable item the learner chose, and nothing else tells its new state.
+    // A choice hides the menu before it triggers the item; the window's own triggers do not.
+    auto chosen = std::make_shared<bool>(false);
+    connect(options, &QMenu::aboutToHide, this, [options, chosen] {
+        *chosen = true;
+        QMetaObject::invokeMethod(options, [chosen] { *chosen = false; }, Qt::QueuedConnection);
+    });
+    connect(options, &QMenu::triggered, this, [this, chosen](QAction* item) {
+        if (*chosen && item->isCheckable())
+            say(item->text().remove(u'&') + (item->isChecked() ? QStringLiteral(" on") : QStringLiteral(" off")));
+    });
 
     QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
     help->setObjectName(QStringLiteral("mnuHelp"));
