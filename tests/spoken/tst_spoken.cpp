@@ -45,6 +45,8 @@ private slots:
     void gapsOfExerciseFiveSayWhoSpeaks();
     void startWithTheFocusInPlaceSaysTheFirstItem_data();
     void startWithTheFocusInPlaceSaysTheFirstItem();
+    void firstItemIsHeardOnceAtStart_data();
+    void firstItemIsHeardOnceAtStart();
     void restartIsHeardBeforeTheTextChanges_data();
     void restartIsHeardBeforeTheTextChanges();
     void variantSwitchSaysTheHeading_data();
@@ -422,6 +424,30 @@ void SpokenTest::startWithTheFocusInPlaceSaysTheFirstItem()
     QVERIFY2(!heard.isEmpty() && heard.last().endsWith(first), qPrintable(heard.join(u'\n') + u'\n' + first));
 }
 
+void SpokenTest::firstItemIsHeardOnceAtStart_data()
+{
+    QTest::addColumn<Exercise>("exercise");
+    QTest::newRow("1a") << Exercise::Ex1a;
+    QTest::newRow("4") << Exercise::Ex4;
+}
+
+void SpokenTest::firstItemIsHeardOnceAtStart()
+{
+    QFETCH(Exercise, exercise);
+    TestProgram lumex;
+    ExerciseWindow* window = lumex.openFromChooser(exercise);
+    QVERIFY(window && QTest::qWaitForWindowActive(window));
+    // A drill opens with the focus on Start.
+    QCOMPARE(QApplication::focusWidget(), widget<QWidget>(window, "Command1"));
+    ScreenReaderLog log;
+    pressAltKey(window, Qt::Key_S);
+    const QString item = exercise == Exercise::Ex4 ? widget<QLabel>(window, "Label3")->text()
+                                                   : widget<QLineEdit>(window, "Text1")->text();
+    QVERIFY(!item.isEmpty());
+    const QStringList heard = log.take().filter(QRegularExpression(QStringLiteral("^(focus|notice) ")));
+    QCOMPARE(heard.filter(item).size(), 1);
+}
+
 void SpokenTest::restartIsHeardBeforeTheTextChanges_data()
 {
     QTest::addColumn<int>("number");
@@ -576,9 +602,16 @@ void SpokenTest::historyAndPlusAreHeardWithTheirControls()
     QVERIFY(window && QTest::qWaitForWindowActive(window));
     ScreenReaderLog log;
     widget<QPushButton>(window, "Command9")->setFocus(Qt::TabFocusReason);
-    QVERIFY2(log.take(QStringLiteral("focus")).join(u'\n').contains(
-                 widget<QLabel>(window, "Label5")->text().simplified()),
-             "Plus without its text");
+    const QString plusHeard = log.take(QStringLiteral("focus")).join(u'\n');
+    QVERIFY2(plusHeard.contains(QStringLiteral("If you want to practise with an extended variant of this "
+                                               "exercise, click the Plus button.")),
+             qPrintable(plusHeard));
+    // Plus goes once pressed; Start, which takes the focus, tells what it chose.
+    pressAltKey(window, Qt::Key_P);
+    const QStringList afterPlus = log.take(QStringLiteral("focus"));
+    QVERIFY2(!afterPlus.isEmpty()
+                 && afterPlus.last() == QStringLiteral("focus 4. Put the sentences into the plural. | Start: The extended variant"),
+             qPrintable(afterPlus.join(u'\n')));
     click(window, "Command1");
     const QString key = keyOnScreen(window);
     typeSentence(window, key);

@@ -15,7 +15,15 @@ void DrillControls::render(const DrillRun& run) const
     // Once the extended set is chosen, Plus and its explanation are gone until the window closes
     // or a variant button chooses another exercise.
     plus->setVisible(!run.extendedSet());
-    plus->setAccessibleDescription(plusExplanation->text().simplified());
+    // In words only: a screen reader reads quotes and a colon aloud.
+    QString explanation = plusExplanation->text().simplified().remove(u'"');
+    if (explanation.endsWith(u':'))
+        explanation.back() = u'.';
+    plus->setAccessibleDescription(explanation);
+    // Plus goes once pressed, and the focus with it to Start: Start tells what Plus chose.
+    const QString chosen = run.extendedSet() ? QStringLiteral("The extended variant") : QString();
+    if (start->accessibleDescription() != chosen)
+        start->setAccessibleDescription(chosen);
     plusExplanation->setVisible(!run.extendedSet());
     plus->setEnabled(!running);
 }

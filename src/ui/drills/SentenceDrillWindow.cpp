@@ -165,12 +165,17 @@ void SentenceDrillWindow::chooseExtendedSet()
 void SentenceDrillWindow::start()
 {
     drill_.Start(context().random);
+    // The focus goes to the box before Start is disabled, which would hand it on by itself and
+    // have the first sentence told twice: with the focus, and as a notice.
+    const bool focusInPlace = answerBox_->hasFocus();
+    answerBox_->setFocus();
     showHistory(history_, drill_.history());
     renderControls();
     // From the first Start on the legend can be called up.
     charButton()->show();
     // What the learner has typed stays: a sentence may be typed before Start.
-    focusHeard(answerBox_, spokenFirstItem(QStringLiteral("sentence"), drill_.shownText()));
+    if (focusInPlace)
+        say(spokenFirstItem(QStringLiteral("sentence"), drill_.shownText()));
 }
 
 void SentenceDrillWindow::checkAnswer()
