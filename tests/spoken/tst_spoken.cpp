@@ -233,11 +233,11 @@ void SpokenTest::rightGapIsSpokenBeforeTheNextGap()
     QCOMPARE(table.written.at(1), QStringLiteral("lakik"));
     ScreenReaderLog log;
     QVERIFY(answerFocusedGap(window, 5, table.keys.at(0)));
-    // Heard as seen: the word the answer completes, then the next gap in its sentence, named
-    // after it (the verb Start wrote in it is the box's own text).
+    // Heard as seen: the verdict, then the next gap in its sentence, named after it (the verb
+    // Start wrote in it is the box's own text; who speaks was told with the paragraph's first gap).
     QCOMPARE(outcomes(log.take(), QStringLiteral("focus ")),
-             (QStringList{QStringLiteral("notice Right, vagyok."),
-                          QStringLiteral("focus 5. Put in the right suffixes. | Én, "
+             (QStringList{QStringLiteral("notice Right."),
+                          QStringLiteral("focus 5. Put in the right suffixes. | "
                                          "Budapesten gap a XI. kerületben.")}));
 }
 
@@ -249,16 +249,19 @@ void SpokenTest::rightEndingsAreSpokenInTheWordsTheyEnd()
     click(window, "Command1");
     const GapKeyTable table = readGapKeys(2);
     // The first sentences of the text as they fill up: a gap followed by another of its sentence
-    // is told right alone, as the next gap reads the sentence; the last one of a sentence tells
-    // the word it completes. Gap 3 stays empty ("A régi autó"), and gap 4 follows in its sentence.
-    const QStringList heard{QStringLiteral("notice Right."), QStringLiteral("notice Right."),
-                            QStringLiteral("notice Right, kényelmesek."),
-                            QStringLiteral("notice Right.")};
+    // is told by that gap, which reads the answer in the sentence; the last one of a sentence is
+    // told right. Gap 3 stays empty ("A régi autó"), and gap 4 follows in its sentence.
+    const QList<QStringList> heard{
+        {QStringLiteral("focus 2. Put in the right (plural) suffixes. | Ezek a lakás gap kényelmes.")},
+        {QStringLiteral("focus 2. Put in the right (plural) suffixes. | Ezek a lakások kényelmes gap.")},
+        {QStringLiteral("notice Right."),
+         QStringLiteral("focus 2. Put in the right (plural) suffixes. | A régi gap autó rossz.")},
+        {QStringLiteral("focus 2. Put in the right (plural) suffixes. | A régi autó gap rossz.")}};
     ScreenReaderLog log;
     for (int gap = 0; gap < heard.size(); ++gap) {
         QCOMPARE(focusedGap(window), gap);
         QVERIFY(answerFocusedGap(window, 2, table.keys.at(gap)));
-        QCOMPARE(outcomes(log.take()), QStringList{heard.at(gap)});
+        QCOMPARE(outcomes(log.take(), QStringLiteral("focus ")), heard.at(gap));
     }
 }
 
@@ -366,9 +369,15 @@ void SpokenTest::boxesAreReadWhole()
 void SpokenTest::gapsOfExerciseFiveSayWhoSpeaks_data()
 {
     QTest::addColumn<int>("gap");
+    // Who speaks is told with the first gap of the person's paragraph, as the label over it
+    // shows it once; empty for the others.
     QTest::addColumn<QString>("person");
-    for (const QStringList& row : readTableFile(QFINDTESTDATA("gyak5_speakers.tsv"), 2))
-        QTest::newRow(qPrintable(QStringLiteral("gap ") + row.at(0))) << row.at(0).toInt() << row.at(1);
+    QString before;
+    for (const QStringList& row : readTableFile(QFINDTESTDATA("gyak5_speakers.tsv"), 2)) {
+        QTest::newRow(qPrintable(QStringLiteral("gap ") + row.at(0)))
+            << row.at(0).toInt() << (row.at(1) == before ? QString() : row.at(1));
+        before = row.at(1);
+    }
 }
 
 void SpokenTest::gapsOfExerciseFiveSayWhoSpeaks()
@@ -384,8 +393,12 @@ void SpokenTest::gapsOfExerciseFiveSayWhoSpeaks()
     ScreenReaderLog log;
     gapBox(window, gap)->setFocus(Qt::TabFocusReason);
     const QStringList focus = log.take(QStringLiteral("focus"));
-    QVERIFY2(focus.size() == 1 && focus.first().contains(QStringLiteral("| %1, ").arg(person)),
-             qPrintable(focus.join(u'\n')));
+    QVERIFY2(focus.size() == 1, qPrintable(focus.join(u'\n')));
+    const QRegularExpression someone(QStringLiteral("\\| (Én|Te), "));
+    if (person.isEmpty())
+        QVERIFY2(!someone.match(focus.first()).hasMatch(), qPrintable(focus.first()));
+    else
+        QVERIFY2(focus.first().contains(QStringLiteral("| %1, ").arg(person)), qPrintable(focus.first()));
 }
 
 void SpokenTest::startWithTheFocusInPlaceSaysTheFirstItem_data()

@@ -157,10 +157,10 @@ void GapTextWindow::next()
     case GapText::Verdict::Right: {
         renderText();
         const GapTextReading text = reading();
-        // Heard before the gap that takes the focus, as a learner sees the gap solved first; the
-        // next gap of the same sentence reads the sentence itself.
-        say(text.sameSentence(gap, judgement.focusGap) ? QStringLiteral("Right.")
-                                                       : spokenRightAnswer(text, gap));
+        // Heard before the gap that takes the focus, as a learner sees the gap solved first. The
+        // next gap of the same sentence tells it itself, reading the answer in the sentence.
+        if (!text.sameSentence(gap, judgement.focusGap))
+            say(QStringLiteral("Right."));
         speakRightAnswer(text.completedBy(gap));
         focusGap(judgement.focusGap);
         return;
@@ -168,7 +168,7 @@ void GapTextWindow::next()
     case GapText::Verdict::Accomplished: {
         renderText();
         const GapTextReading text = reading();
-        say(spokenRightAnswer(text, gap));
+        say(QStringLiteral("Right."));
         speakRightAnswer(text.completedBy(gap));
         // The learner reads the message first; the focus stays where the last answer was given.
         announceAccomplished();
@@ -224,9 +224,10 @@ void GapTextWindow::describeGaps()
 {
     // The sentence is the box's name, so that a braille display shows it beside what the box
     // holds; the description says it again for screen readers that read descriptions alone.
+    // Who speaks is told where a paragraph begins, as the label over it shows it once.
     const GapTextReading text = reading();
     for (int gap = 0; gap < gapCount(); ++gap) {
-        const QString speaker = speakerOf(gap);
+        const QString speaker = gap == 0 || speakerOf(gap) != speakerOf(gap - 1) ? speakerOf(gap) : QString();
         const QString sentence = text.spokenSentence(gap);
         const QString spoken = speaker.isEmpty() ? sentence : speaker + QStringLiteral(", ") + sentence;
         describe(gapBox(gap), spoken);
@@ -243,14 +244,6 @@ void GapTextWindow::describe(QWidget* box, const QString& spoken)
         box->setAccessibleName(spoken);
     if (box->accessibleDescription() != spoken)
         box->setAccessibleDescription(spoken);
-}
-
-// A right answer that ends its sentence is heard as the word it completes: the next gap's
-// sentence follows as the focus moves on.
-QString GapTextWindow::spokenRightAnswer(const GapTextReading& text, int gap)
-{
-    const QString word = text.wordOf(gap);
-    return word.isEmpty() ? QStringLiteral("Right.") : QStringLiteral("Right, %1.").arg(word);
 }
 
 int GapTextWindow::gapIndexOf(const QObject* control) const

@@ -76,7 +76,6 @@ private:
     GapTextReading reading() const;
     // The sentence of a gap as it stands on the screen, for the Hungarian voice.
     QString shownSentence(int gap) const { return reading().shownSentence(gap); }
-    static QString spokenRightAnswer(const GapTextReading& text, int gap);
     // The index of a gap box, or -1 for any other control.
     int gapIndexOf(const QObject* control) const;
 
