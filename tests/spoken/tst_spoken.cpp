@@ -252,11 +252,11 @@ void SpokenTest::rightEndingsAreSpokenInTheWordsTheyEnd()
     // is told by that gap, which reads the answer in the sentence; the last one of a sentence is
     // told right. Gap 3 stays empty ("A régi autó"), and gap 4 follows in its sentence.
     const QList<QStringList> heard{
-        {QStringLiteral("focus 2. Put in the right (plural) suffixes. | Ezek a lakás gap kényelmes.")},
-        {QStringLiteral("focus 2. Put in the right (plural) suffixes. | Ezek a lakások kényelmes gap.")},
+        {QStringLiteral("focus 2. Put in the right plural suffixes. | Ezek a lakás gap kényelmes.")},
+        {QStringLiteral("focus 2. Put in the right plural suffixes. | Ezek a lakások kényelmes gap.")},
         {QStringLiteral("notice Right."),
-         QStringLiteral("focus 2. Put in the right (plural) suffixes. | A régi gap autó rossz.")},
-        {QStringLiteral("focus 2. Put in the right (plural) suffixes. | A régi autó gap rossz.")}};
+         QStringLiteral("focus 2. Put in the right plural suffixes. | A régi gap autó rossz.")},
+        {QStringLiteral("focus 2. Put in the right plural suffixes. | A régi autó gap rossz.")}};
     ScreenReaderLog log;
     for (int gap = 0; gap < heard.size(); ++gap) {
         QCOMPARE(focusedGap(window), gap);

@@ -173,7 +173,7 @@ void WordDrillWindow::showVariant(int variant, const QString& heading)
 
 QString WordDrillWindow::spokenVariant() const
 {
-    QString spoken = heading_->text().simplified();
+    QString spoken = spokenHeading(heading_->text());
     if (placeSuffixHint_->isVisibleTo(this))
         spoken += u' ' + placeSuffixHint_->text();
     return spoken;

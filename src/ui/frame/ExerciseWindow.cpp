@@ -19,6 +19,7 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 
 #include <memory>
 
@@ -185,7 +186,17 @@ void ExerciseWindow::finishDesign(const QList<QWidget*>& tabOrder)
 
 void ExerciseWindow::nameAreaAfter(const QLabel* heading)
 {
-    client_->setAccessibleName(heading->text().simplified());
+    client_->setAccessibleName(spokenHeading(heading->text()));
+}
+
+QString ExerciseWindow::spokenHeading(const QString& heading)
+{
+    static const QRegularExpression number(QStringLiteral("^(\\d+)/(\\w+)\\."));
+    QString spoken = heading.simplified().remove(u'(').remove(u')');
+    spoken.replace(number, QStringLiteral("\\1\\2."));
+    if (spoken.endsWith(u':'))
+        spoken.back() = u'.';
+    return spoken;
 }
 
 void ExerciseWindow::say(const QString& text)

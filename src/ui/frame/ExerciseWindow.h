@@ -48,6 +48,9 @@ public:
 
     // "&Start" until a set or text has been accomplished, "&Restart" after.
     static void showStartCaption(QPushButton* start, bool restart);
+    // A heading as a screen reader hears it, without the marks it would read aloud: "1/a." is
+    // "1a.", "(plural)" is "plural", a closing colon a full stop.
+    static QString spokenHeading(const QString& heading);
     // A history box shows its text with the newest entry in view.
     static void showHistory(QPlainTextEdit* history, const QString& text);
 
