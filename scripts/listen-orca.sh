@@ -4,9 +4,13 @@
 # Nothing plays through a sound card: the utterances are read from Orca's debug file. Use it to
 # check what a change to the accessible names, descriptions or events of a window makes Orca say.
 #
-#   scripts/listen-orca.sh [--steps] [--debug-file FILE] LUMEX_EXECUTABLE SCENARIO_FILE
+#   scripts/listen-orca.sh [--steps] [--words] [--braille] [--debug-file FILE] LUMEX_EXECUTABLE SCENARIO_FILE
 #
 #   --steps            print each scenario line, as "> LINE", before what Orca said after it
+#   --words            after the utterances, the words heard after each Return step and their mean,
+#                      counting each mark that Orca reads aloud at its default punctuation level
+#                      (: ; / - ( ) and the like) as a word
+#   --braille          print Orca's braille line, as "braille: LINE", among the utterances
 #   --debug-file FILE  keep Orca's whole debug file there (events, focus, speech) for a closer look
 #
 # The scenario file holds one step per line:
@@ -14,6 +18,10 @@
 #                      semicolon, apostrophe, alt+s, ...); several space-separated keys on one
 #                      line are pressed one after the other
 #   sleep 2.5          wait that many seconds
+#   answer             type the right answer to the word or sentence on show in 1a, 1b, 3a, 3b
+#                      or 4 (read through AT-SPI, looked up in tests/drills/*_items.tsv), as
+#                      the learner types it on an English keyboard, without pressing Return
+#   answer nostop      the same in 4 without the sentence's last mark (a warning follows)
 #   # a comment        blank lines and comments are skipped
 # Lumex's splash lasts 800 ms; the script waits until the chooser has the focus before the first
 # step and pauses LISTEN_ORCA_PAUSE seconds (default 1) after every key line, so Orca can speak.
@@ -84,7 +92,9 @@ if [ "${1:-}" = "--inside" ]; then
   # is opened line-buffered instead, so no utterance is lost when Orca ends without flushing.
   orca_launcher=$(command -v orca)
   orca_python=$(sed -n '1s/^#! *//p' "$orca_launcher")
-  SPEECHD_CMD=/bin/false ${orca_python:-/usr/bin/python3} - "$orca_launcher" --disable braille --debug-file="$debug_file" \
+  braille_option=(--disable braille)
+  [ "${LISTEN_ORCA_BRAILLE:-0}" = 1 ] && braille_option=()
+  SPEECHD_CMD=/bin/false ${orca_python:-/usr/bin/python3} - "$orca_launcher" "${braille_option[@]}" --debug-file="$debug_file" \
     >/dev/null 2>&1 <<'PYTHON' &
 import builtins, runpy, sys
 debug_file = next(a.split("=", 1)[1] for a in sys.argv if a.startswith("--debug-file="))
@@ -102,15 +112,16 @@ PYTHON
   # Orca's debug file is written in blocks; Orca listens once it has asked the AT-SPI registry
   # for window and key events.
   ready=0
+  # The replies are read whole before they are searched: under pipefail a grep -q that stops
+  # early would fail the check by the sender's broken pipe.
   for _ in $(seq 300); do
     kill -0 "$orca_pid" 2>/dev/null || break
-    if dbus-send --bus="$a11y_address" --print-reply --dest=org.a11y.atspi.Registry \
-         /org/a11y/atspi/registry org.a11y.atspi.Registry.GetRegisteredEvents 2>/dev/null |
-         grep -q 'Window:Activate' &&
-       dbus-send --bus="$a11y_address" --print-reply --dest=org.a11y.atspi.Registry \
-         /org/a11y/atspi/registry/deviceeventcontroller \
-         org.a11y.atspi.DeviceEventController.GetKeystrokeListeners 2>/dev/null |
-         grep -q 'string ":'; then
+    events=$(dbus-send --bus="$a11y_address" --print-reply --dest=org.a11y.atspi.Registry \
+               /org/a11y/atspi/registry org.a11y.atspi.Registry.GetRegisteredEvents 2>/dev/null || true)
+    listeners=$(dbus-send --bus="$a11y_address" --print-reply --dest=org.a11y.atspi.Registry \
+                  /org/a11y/atspi/registry/deviceeventcontroller \
+                  org.a11y.atspi.DeviceEventController.GetKeystrokeListeners 2>/dev/null || true)
+    if [[ $events == *Window:Activate* && $listeners == *'string ":'* ]]; then
       ready=1
       break
     fi
@@ -136,6 +147,77 @@ PYTHON
   esac
   sleep "$pause"
 
+  # The answer to what the active window of Lumex shows, as keys of an English keyboard: a word
+  # drill's suffix (its Word box), or exercise 4's sentence (the label that shows it). Where the
+  # answer changes the stem, Shift+Tab goes back to the word and mends it first.
+  type_answer() {
+    local plan
+    plan=$(/usr/bin/python3 - "$here/../tests/drills" "${1:-}" <<'PYTHON'
+import sys
+import pyatspi
+
+items, no_stop = sys.argv[1], sys.argv[2].strip() == "nostop"
+keys = {"á": "'", "é": ";", "í": "`", "ű": "\\", "ő": "[", "ü": "-", "ö": "0", "ú": "]",
+        "ó": "=", "Á": '"', "É": ":", "Í": "~", "Ű": "|", "Ő": "{", "Ü": "_", "Ö": ")",
+        "Ú": "}", "Ó": "+"}
+def english(text):
+    return "".join(keys.get(c, c) for c in text)
+def rows(name):
+    with open(f"{items}/{name}", encoding="utf-8") as f:
+        return [l.rstrip("\n").split("\t") for l in f if l.strip() and not l.startswith("#")]
+def walk(node):
+    yield node
+    for child in node:
+        if child is not None:
+            yield from walk(child)
+def text(node):
+    try:
+        return node.queryText().getText(0, -1)
+    except NotImplementedError:
+        return ""
+desktop = pyatspi.Registry.getDesktop(0)
+frames = [w for app in desktop if app is not None for w in app
+          if w is not None and w.getState().contains(pyatspi.STATE_ACTIVE)]
+if not frames:
+    sys.exit("listen-orca: no active window to answer in")
+frame = frames[0]
+nodes = list(walk(frame))
+title = frame.name or ""
+word = next((text(n) for n in nodes
+             if n.getRole() == pyatspi.ROLE_TEXT and (n.name or "").startswith("Word")), None)
+if word:
+    exercise = title.rstrip(".").split()[-1].replace("/", "")
+    answers = [r[3] for r in rows("word_items.tsv") if r[0] == exercise and r[2] == word]
+    if not answers:
+        sys.exit(f"listen-orca: no answer to {word!r} in {exercise}")
+    answer = answers[0]
+    common = 0
+    while common < min(len(word), len(answer)) and word[common] == answer[common]:
+        common += 1
+    if common < len(word):
+        print(f"mend\t{len(word) - common}\t{english(answer[common:])}")
+    else:
+        print(f"suffix\t0\t{english(answer[common:])}")
+    sys.exit(0)
+labels = {n.name for n in nodes if n.getRole() == pyatspi.ROLE_LABEL}
+for row in rows("sentence_items.tsv"):
+    if row[1] in labels:
+        sentence = row[2][:-1] if no_stop else row[2]
+        print(f"sentence\t0\t{english(sentence)}")
+        sys.exit(0)
+sys.exit("listen-orca: no word or sentence on show")
+PYTHON
+    ) || return 1
+    local kind count keys
+    IFS=$'\t' read -r kind count keys <<<"$plan"
+    if [ "$kind" = mend ]; then
+      xdotool key --clearmodifiers shift+Tab
+      for ((i = 0; i < count; i++)); do xdotool key --clearmodifiers BackSpace; done
+      xdotool key --clearmodifiers Tab
+    fi
+    xdotool type --clearmodifiers --delay 60 -- "$keys"
+  }
+
   while IFS= read -r line || [ -n "$line" ]; do
     line=${line%$'\r'}
     trimmed=$(printf '%s' "$line" | sed -e 's/^[[:space:]]*//' -e 's/[[:space:]]*$//')
@@ -144,6 +226,9 @@ PYTHON
     printf '%s\t%s\n' "$(date +%H:%M:%S.%6N)" "$trimmed" >>"$steps_file"
     if [[ $trimmed =~ ^sleep[[:space:]]+([0-9.]+)$ ]]; then
       sleep "${BASH_REMATCH[1]}"
+    elif [[ $trimmed =~ ^answer([[:space:]]+nostop)?$ ]]; then
+      type_answer "${BASH_REMATCH[1]}"
+      sleep "$pause"
     else
       read -r -a keys <<<"$trimmed"
       xdotool key --clearmodifiers --delay 120 "${keys[@]}"
@@ -158,11 +243,13 @@ fi
 # ---------------------------------------------------------------------------------------------
 # Outside: check the arguments, install what is missing, make the private home, start the
 # private X server and session bus, and print the utterances.
-usage() { sed -n '7,10p' "$self" | sed 's/^# \{0,1\}//' >&2; exit 2; }
-steps=0 keep_debug=
+usage() { sed -n '7,14p' "$self" | sed 's/^# \{0,1\}//' >&2; exit 2; }
+steps=0 words=0 braille=0 keep_debug=
 while [ $# -gt 0 ]; do
   case $1 in
     --steps) steps=1; shift ;;
+    --words) words=1; shift ;;
+    --braille) braille=1; shift ;;
     --debug-file) [ $# -ge 2 ] || usage; keep_debug=$2; shift 2 ;;
     --debug-file=*) keep_debug=${1#*=}; shift ;;
     -h | --help) usage ;;
@@ -238,7 +325,7 @@ set +e
 set -m
 env -u DBUS_SESSION_BUS_ADDRESS -u AT_SPI_BUS_ADDRESS -u WAYLAND_DISPLAY -u DISPLAY \
   -u QT_QPA_PLATFORM -u QT_STYLE_OVERRIDE -u QT_QPA_PLATFORMTHEME \
-  LISTEN_ORCA_RUN="$run_id" HOME="$work/home" XDG_CONFIG_HOME="$work/config" \
+  LISTEN_ORCA_RUN="$run_id" LISTEN_ORCA_BRAILLE="$braille" HOME="$work/home" XDG_CONFIG_HOME="$work/config" \
   XDG_DATA_HOME="$work/data" XDG_CACHE_HOME="$work/cache" XDG_RUNTIME_DIR="$work/runtime" \
   xvfb-run -a -s "-screen 0 1280x1024x24" \
   dbus-run-session -- "$self" --inside "$lumex" "$scenario" "$debug_file" "$steps_file" \
@@ -260,9 +347,10 @@ fi
 
 # Orca writes "HH:MM:SS.ffffff - SPEECH OUTPUT: 'utterance' voice" and continues a multi-line
 # utterance on lines indented by 18 spaces; the steps are merged in by their times.
-python3 - "$debug_file" "$steps_file" "$steps" <<'EOF'
+python3 - "$debug_file" "$steps_file" "$steps" "$words" "$braille" <<'EOF'
 import re, sys
-debug_file, steps_file, show_steps = sys.argv[1], sys.argv[2], sys.argv[3] == "1"
+debug_file, steps_file = sys.argv[1], sys.argv[2]
+show_steps, count_words, show_braille = (flag == "1" for flag in sys.argv[3:6])
 entries, current = [], None
 stamp = re.compile(r"^(\d\d:\d\d:\d\d\.\d{6}) - (.*)$")
 with open(debug_file, encoding="utf-8", errors="replace") as f:
@@ -280,6 +368,8 @@ for time, text in entries:
     m = speech.match(text)
     if m:
         events.append((time, 1, m.group(1).strip().replace("\n", " / ")))
+    elif show_braille and text.startswith("BRAILLE LINE:"):
+        events.append((time, 2, "braille: " + text.split("'", 1)[1].rsplit("'", 1)[0]))
 # Only what is said while Lumex runs: not Orca's own greeting nor its farewell.
 start, end = "", "99"
 with open(steps_file, encoding="utf-8") as f:
@@ -289,10 +379,27 @@ with open(steps_file, encoding="utf-8") as f:
             start = time
         elif step == "@end":
             end = time
-        elif show_steps:
+        elif show_steps or count_words:
             events.append((time, 0, "> " + step))
 events.sort(key=lambda e: (e[0], e[1]))
-for time, _, text in events:
-    if start <= time <= end:
+shown = [(kind, text) for time, kind, text in events if start <= time <= end]
+for kind, text in shown:
+    if kind != 0 or show_steps:
         print(text)
+if count_words:
+    # Marks that Orca reads aloud at its default level ("most"); . , ? ! and ' it leaves silent.
+    spoken_marks = set('"()-_:;<>[]\\|`~{}#$%&*+/=@^')
+    def heard(text):
+        return len("".join(f" {c} " if c in spoken_marks else c for c in text).split())
+    counts, after_return = [], None
+    for kind, text in shown + [(0, "> @end")]:
+        if kind == 0:
+            if after_return is not None:
+                counts.append(after_return)
+            after_return = 0 if text == "> Return" else None
+        elif kind == 1 and after_return is not None:
+            after_return += heard(text)
+    print("words heard after each Return: " + " ".join(map(str, counts)))
+    if counts:
+        print("words heard per right answer: %.1f" % (sum(counts) / len(counts)))
 EOF

@@ -50,6 +50,13 @@ QString describedAs(QWidget* box)
     return accessible ? accessible->text(QAccessible::Description) : QStringLiteral("(none)");
 }
 
+// A braille display shows a box's name beside its text: what the box answers must be there.
+QString namedAs(QWidget* box)
+{
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(box);
+    return accessible ? accessible->text(QAccessible::Name) : QStringLiteral("(none)");
+}
+
 // What the learner can take back in the box: Ctrl+Z, and the Undo of the box's own menu.
 [[nodiscard]] bool nothingToUndo(QLineEdit* box)
 {
@@ -228,6 +235,8 @@ void AnswerBoxesTest::drillBoxesDescribeTheShownItem()
         QVERIFY(!word.isEmpty());
         // 3a shows the pair of place suffixes beside every word.
         QCOMPARE(describedAs(widget<QLineEdit>(words, "Text2")), word + QStringLiteral(" -ból/-ből"));
+        QCOMPARE(namedAs(widget<QLineEdit>(words, "Text2")),
+                 QStringLiteral("Suffix, ") + word + QStringLiteral(" -ból/-ből"));
         // The word box holds the word itself: it adds what stands beside it.
         QCOMPARE(describedAs(widget<QLineEdit>(words, "Text1")), QStringLiteral("-ból/-ből"));
         typeAnswer(words, answerOnScreen(words));
@@ -241,6 +250,7 @@ void AnswerBoxesTest::drillBoxesDescribeTheShownItem()
         const QString sentence = widget<QLabel>(sentences, "Label3")->text();
         QVERIFY(!sentence.isEmpty());
         QCOMPARE(describedAs(widget<QLineEdit>(sentences, "Text2")), sentence);
+        QCOMPARE(namedAs(widget<QLineEdit>(sentences, "Text2")), QStringLiteral("Answer, ") + sentence);
         typeSentence(sentences, keyOnScreen(sentences));
     }
 }
@@ -282,6 +292,7 @@ void AnswerBoxesTest::gapBoxesDescribeTheirSentence()
     auto* window = qobject_cast<GapTextWindow*>(lumex.openFromChooser(lesson));
     QVERIFY(window && QTest::qWaitForWindowActive(window));
     QCOMPARE(describedAs(gapBox(window, gap)), sentence);
+    QCOMPARE(namedAs(gapBox(window, gap)), sentence);
 
     // A solved gap of the same sentence reads as its answer.
     if (neighbour < 0)

@@ -1,6 +1,8 @@
 #include "ScreenReaderLog.h"
 
 #include <QAccessible>
+#include <QCoreApplication>
+#include <QMetaObject>
 #include <QWidget>
 #include <QtGui/private/qguiapplication_p.h>
 #include <qpa/qplatformaccessibility.h>
@@ -9,6 +11,15 @@
 namespace {
 
 QStringList* lines = nullptr;
+
+// Orca reads a control that took the focus when it gets to the event, after the handler that
+// moved the focus has returned: a focus line is written once the event loop turns, or when the
+// test takes the lines, whichever comes first.
+struct PendingFocus {
+    qsizetype line;
+    QAccessible::Id control;
+};
+QList<PendingFocus> pendingFocus;
 
 QString formAround(QAccessibleInterface* control)
 {
@@ -19,6 +30,23 @@ QString formAround(QAccessibleInterface* control)
     return {};
 }
 
+void readPendingFocus()
+{
+    if (!lines)
+        return;
+    for (const PendingFocus& focus : std::exchange(pendingFocus, {})) {
+        QAccessibleInterface* control = QAccessible::accessibleInterface(focus.control);
+        if (!control || !control->isValid())
+            continue;
+        // Orca 43 leaves out a description that the name already holds.
+        const QString name = control->text(QAccessible::Name);
+        const QString description = control->text(QAccessible::Description);
+        const bool described = !description.isEmpty() && !name.contains(description, Qt::CaseInsensitive);
+        (*lines)[focus.line] = QStringLiteral("focus %1 | %2").arg(formAround(control), name)
+                               + (described ? QStringLiteral(": ") + description : QString());
+    }
+}
+
 void listen(QAccessibleEvent* event)
 {
     QAccessibleInterface* source = event->accessibleInterface();
@@ -27,8 +55,9 @@ void listen(QAccessibleEvent* event)
     const QString name = source->text(QAccessible::Name);
     switch (event->type()) {
     case QAccessible::Focus:
-        lines->append(QStringLiteral("focus %1 | %2: %3")
-                          .arg(formAround(source), name, source->text(QAccessible::Description)));
+        pendingFocus.append({lines->size(), QAccessible::uniqueId(source)});
+        lines->append(QStringLiteral("focus"));
+        QMetaObject::invokeMethod(qApp, &readPendingFocus, Qt::QueuedConnection);
         break;
     case QAccessible::ObjectShow:
         if (source->role() == QAccessible::Notification)
@@ -44,6 +73,11 @@ void listen(QAccessibleEvent* event)
         if (source->state().focused)
             lines->append(QStringLiteral("text ")
                           + static_cast<QAccessibleTextUpdateEvent*>(event)->textInserted());
+        break;
+    // A box renamed is one event more in the screen reader's queue.
+    case QAccessible::NameChanged:
+        if (source->role() == QAccessible::EditableText)
+            lines->append(QStringLiteral("name ") + name);
         break;
     case QAccessible::TextSelectionChanged:
         lines->append(QStringLiteral("selection ") + name);
@@ -96,6 +130,7 @@ ScreenReaderLog::~ScreenReaderLog()
     if (QPlatformAccessibility* accessibility = platformAccessibility())
         accessibility->setActive(false);
     lines = nullptr;
+    pendingFocus.clear();
 }
 
 void ScreenReaderLog::note(const QString& line)
@@ -105,6 +140,7 @@ void ScreenReaderLog::note(const QString& line)
 
 QStringList ScreenReaderLog::take()
 {
+    readPendingFocus();
     return std::exchange(lines_, {});
 }
 

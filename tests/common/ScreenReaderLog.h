@@ -5,10 +5,13 @@
 // What a screen reader is told, as it is told it: switches Qt's accessibility on, as a screen
 // reader on the desktop does, and writes down the events the windows send, in order, as lines:
 //   "focus <form> | <name>: <description>"   a control took the focus (the form it stands in,
-//                                             whose name a screen reader speaks on entering it)
+//                                             whose name a screen reader speaks on entering it);
+//                                             ": <description>" only where the name does not
+//                                             already hold it, as Orca 43 reads it
 //   "notice <name>"                           a notification appeared
 //   "text <text>"                              text entered the box that has the focus
 //   "selection <name>"                        the selected text of a box changed
+//   "name <name>"                             a box got a new name
 // Lines the test adds with note() (a message box, say) fall in between in order. One log at a
 // time; it switches accessibility off again when it goes.
 class QWidget;

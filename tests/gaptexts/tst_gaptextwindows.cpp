@@ -914,9 +914,10 @@ void GapTextWindowsTest::tabOrderAndSpokenNames()
         QVERIFY2(!name.isEmpty(), qPrintable(control->objectName()));
         QVERIFY2(!name.contains(u'&'), qPrintable(name));
     }
-    const int last = window->gapCount() - 1;
-    QCOMPARE(QAccessible::queryAccessibleInterface(gapBox(window, last))->text(QAccessible::Name),
-             QStringLiteral("Gap %1").arg(last));
+    // A gap is named after its sentence, where it stands as "gap" (tst_answerboxes reads them).
+    const QString gapName =
+        QAccessible::queryAccessibleInterface(gapBox(window, window->gapCount() - 1))->text(QAccessible::Name);
+    QVERIFY2(gapName.contains(QStringLiteral("gap")), qPrintable(gapName));
 }
 
 QTEST_MAIN(GapTextWindowsTest)

@@ -1,4 +1,5 @@
 #include "GapKeyFile.h"
+#include "GapTextCases.h"
 #include "GapTextActions.h"
 #include "GapTextCases.h"
 #include "LearnerActions.h"
@@ -39,6 +40,8 @@ private slots:
     void sentenceDrillSpeaksTheSentenceOnShow();
     void gapTextSpeaksTheSentenceOfTheCurrentGap_data();
     void gapTextSpeaksTheSentenceOfTheCurrentGap();
+    void rightGapsAreSpokenAsTheWordOrTheSentenceTheyComplete_data();
+    void rightGapsAreSpokenAsTheWordOrTheSentenceTheyComplete();
     void aFinishedSetSpeaksItsLastRightAnswer();
     void listenAgainStartsFromTheBeginning();
     void whatIsAskedWhileTheVoiceLoadsIsSpokenWhenReady();
@@ -229,6 +232,42 @@ void ListenTest::gapTextSpeaksTheSentenceOfTheCurrentGap()
     QCOMPARE(lumex.speech.take(), QList<Utterance>());
     pressListen(window);
     QCOMPARE(lumex.speech.take(), QList<Utterance>{hungarian(steps["wrong"].at(0))});
+}
+
+void ListenTest::rightGapsAreSpokenAsTheWordOrTheSentenceTheyComplete_data()
+{
+    QTest::addColumn<int>("number");
+    for (const GapTextCase& each : gapTextCases())
+        QTest::addRow("%d", each.number) << each.number;
+}
+
+void ListenTest::rightGapsAreSpokenAsTheWordOrTheSentenceTheyComplete()
+{
+    QFETCH(int, number);
+    const QString file = QFINDTESTDATA("listen_right_answers.tsv");
+    QStringList spoken;
+    for (const QStringList& row : readTableFile(file, 3)) {
+        if (row.at(0).toInt() == number) {
+            QCOMPARE(row.at(1).toInt(), spoken.size());
+            spoken.append(row.at(2));
+        }
+    }
+    const GapTextCase& text = gapTextCase(number);
+    QVERIFY2(spoken.size() == text.gapCount,
+             qPrintable(QStringLiteral("listen_right_answers.tsv has no row of each gap of exercise %1")
+                            .arg(number)));
+    TestProgram lumex;
+    ExerciseWindow* window = lumex.openFromChooser(text.exercise);
+    QVERIFY(window && QTest::qWaitForWindowActive(window));
+    click(window, "Command1");
+    chooseMenu(window, "mnuSpeakAnswers");
+    const GapKeyTable keys = readGapKeys(number, QStringLiteral("Karin"));
+    // From Start the focus goes from each right answer to the next gap, in index order.
+    for (int gap = 0; gap < text.gapCount; ++gap) {
+        QCOMPARE(focusedGap(window), gap);
+        QVERIFY(answerFocusedGap(window, number, keys.keys.at(gap)));
+        QCOMPARE(lumex.speech.take(), QList<Utterance>{hungarian(spoken.at(gap))});
+    }
 }
 
 void ListenTest::aFinishedSetSpeaksItsLastRightAnswer()

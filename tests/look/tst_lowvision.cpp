@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMenuBar>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QTest>
 
@@ -328,9 +329,13 @@ void LowVision::everyWindowZoomsAsAWhole()
     auto* mainWindow = qobject_cast<QMainWindow*>(shown);
     QWidget* area = mainWindow ? mainWindow->centralWidget() : shown;
     QLabel* text = nullptr;
+    // The area is named after the heading without the marks a screen reader reads aloud.
+    const auto lettersOf = [](QString text) {
+        return text.remove(QRegularExpression(QStringLiteral("[^\\w]")));
+    };
     for (QLabel* label : shown->findChildren<QLabel*>()) {
         const bool heading = !area->accessibleName().isEmpty()
-                             && label->text().simplified() == area->accessibleName();
+                             && lettersOf(label->text()) == lettersOf(area->accessibleName());
         if (label->isVisible() && label->text().size() > 8 && (heading || !text))
             text = label;
         if (heading)

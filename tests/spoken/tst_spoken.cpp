@@ -1,4 +1,5 @@
 #include "GapKeyFile.h"
+#include "GapTextCases.h"
 #include "GapTextActions.h"
 #include "GapTextCases.h"
 #include "LearnerActions.h"
@@ -21,6 +22,7 @@
 #include <QPushButton>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QRegularExpression>
 #include <QTest>
 
@@ -39,19 +41,26 @@ private slots:
     void mappedKeysAreSpokenAsTheirLetters_data();
     void mappedKeysAreSpokenAsTheirLetters();
     void aSolvedGapSpeaksNoLetter();
-    void piecesOfTheTextSayTheirWords();
+    void piecesOfTheTextAreHeardWithTheirGap();
     void boxesAreReadWhole();
     void gapsOfExerciseFiveSayWhoSpeaks_data();
     void gapsOfExerciseFiveSayWhoSpeaks();
     void startWithTheFocusInPlaceSaysTheFirstItem_data();
     void startWithTheFocusInPlaceSaysTheFirstItem();
+    void firstItemIsHeardOnceAtStart_data();
+    void firstItemIsHeardOnceAtStart();
+    void restartIsHeardBeforeTheTextChanges_data();
+    void restartIsHeardBeforeTheTextChanges();
     void variantSwitchSaysTheHeading_data();
     void variantSwitchSaysTheHeading();
     void verdictComesBeforeTheNextSentenceAfterAWarning();
     void marksAreSpokenInWords();
-    void charSpeaksTheLegend();
+    void charSpeaksTheLegendOnce_data();
+    void charSpeaksTheLegendOnce();
     void historyAndPlusAreHeardWithTheirControls();
     void minimisedWindowKeepsItsName();
+    void checkableMenuItemsSayTheirNewState_data();
+    void checkableMenuItemsSayTheirNewState();
 };
 
 namespace {
@@ -163,9 +172,9 @@ void SpokenTest::rightWordIsSpokenWithTheNextWord()
     // The accented letters of the answer are told as typed; the answer after Enter.
     QString answer = answerOnScreen(window);
     typeAnswer(window, answer);
+    // The place suffixes beside every word are heard with the box, not with each word.
     QCOMPARE(outcomes(log.take()),
-             QStringList{QStringLiteral("notice Right: %1. Next word: %2.")
-                             .arg(answer, wordOnShow(window, 3, QStringLiteral("-ról/-ről")))});
+             QStringList{QStringLiteral("notice Right, %1. Next, %2.").arg(answer, wordOnShow(window, 3))});
 
     // A wrong answer is told by its message; the right one after it is told as a retry.
     logMessages(lumex, log);
@@ -178,8 +187,8 @@ void SpokenTest::rightWordIsSpokenWithTheNextWord()
     QCOMPARE(outcomes(log.take(), QStringLiteral("message ")),
              (QStringList{QStringLiteral("message Sorry, it's wrong. Try again. Pay attention to "
                                          "the spelling too."),
-                          QStringLiteral("notice Right after a wrong answer: %1. Next word: %2.")
-                              .arg(answer, wordOnShow(window, 3, QStringLiteral("-ról/-ről")))}));
+                          QStringLiteral("notice Right after a wrong answer, %1. Next, %2.")
+                              .arg(answer, wordOnShow(window, 3))}));
 }
 
 void SpokenTest::lastRightWordIsSpokenBeforeTheMessage()
@@ -193,7 +202,7 @@ void SpokenTest::lastRightWordIsSpokenBeforeTheMessage()
     const QStringList heard = outcomes(log.take(), QStringLiteral("message "));
     QVERIFY2(heard.size() >= 2, qPrintable(heard.join(u'\n')));
     // The last answer has no next word: the message that the set is done follows it.
-    QVERIFY2(QRegularExpression(QStringLiteral("^notice Right: [^ ]+\\.$"))
+    QVERIFY2(QRegularExpression(QStringLiteral("^notice Right, [^ ]+\\.$"))
                  .match(heard.at(heard.size() - 2))
                  .hasMatch(),
              qPrintable(heard.join(u'\n')));
@@ -212,8 +221,8 @@ void SpokenTest::rightSentenceIsSpokenWithTheNextSentence()
     typeSentence(window, key);
     const QString next = widget<QLabel>(window, "Label3")->text();
     QVERIFY(!next.isEmpty());
-    QCOMPARE(outcomes(log.take()),
-             QStringList{QStringLiteral("notice Right: %1 Next sentence: %2").arg(key, next)});
+    // The sentence the learner has just typed is not said again.
+    QCOMPARE(outcomes(log.take()), QStringList{QStringLiteral("notice Right. Next, %1").arg(next)});
 }
 
 void SpokenTest::rightGapIsSpokenBeforeTheNextGap()
@@ -226,12 +235,12 @@ void SpokenTest::rightGapIsSpokenBeforeTheNextGap()
     QCOMPARE(table.written.at(1), QStringLiteral("lakik"));
     ScreenReaderLog log;
     QVERIFY(answerFocusedGap(window, 5, table.keys.at(0)));
-    // Heard as seen: the sentence the answer completes, then the next gap with the verb Start
-    // wrote in it.
+    // Heard as seen: the verdict, then the next gap in its sentence, named after it (the verb
+    // Start wrote in it is the box's own text; who speaks was told with the paragraph's first gap).
     QCOMPARE(outcomes(log.take(), QStringLiteral("focus ")),
-             (QStringList{QStringLiteral("notice Right: Külföldi mérnök vagyok."),
-                          QStringLiteral("focus 5. Put in the right suffixes. | Gap 1: Én: "
-                                         "Budapesten lakik gap a XI. kerületben.")}));
+             (QStringList{QStringLiteral("notice Right."),
+                          QStringLiteral("focus 5. Put in the right suffixes. | "
+                                         "Budapesten gap a XI. kerületben.")}));
 }
 
 void SpokenTest::rightEndingsAreSpokenInTheWordsTheyEnd()
@@ -242,16 +251,19 @@ void SpokenTest::rightEndingsAreSpokenInTheWordsTheyEnd()
     click(window, "Command1");
     const GapKeyTable table = readGapKeys(2);
     // The first sentences of the text as they fill up: a gap followed by another of its sentence
-    // is told right alone, as the next gap reads the sentence; the last one of a sentence reads it.
-    // Gap 3 stays empty ("A régi autó"), and gap 4 follows in its sentence.
-    const QStringList heard{QStringLiteral("notice Right."), QStringLiteral("notice Right."),
-                            QStringLiteral("notice Right: Ezek a lakások kényelmesek."),
-                            QStringLiteral("notice Right.")};
+    // is told by that gap, which reads the answer in the sentence; the last one of a sentence is
+    // told right. Gap 3 stays empty ("A régi autó"), and gap 4 follows in its sentence.
+    const QList<QStringList> heard{
+        {QStringLiteral("focus 2. Put in the right plural suffixes. | Ezek a lakás gap kényelmes.")},
+        {QStringLiteral("focus 2. Put in the right plural suffixes. | Ezek a lakások kényelmes gap.")},
+        {QStringLiteral("notice Right."),
+         QStringLiteral("focus 2. Put in the right plural suffixes. | A régi gap autó rossz.")},
+        {QStringLiteral("focus 2. Put in the right plural suffixes. | A régi autó gap rossz.")}};
     ScreenReaderLog log;
     for (int gap = 0; gap < heard.size(); ++gap) {
         QCOMPARE(focusedGap(window), gap);
         QVERIFY(answerFocusedGap(window, 2, table.keys.at(gap)));
-        QCOMPARE(outcomes(log.take()), QStringList{heard.at(gap)});
+        QCOMPARE(outcomes(log.take(), QStringLiteral("focus ")), heard.at(gap));
     }
 }
 
@@ -304,31 +316,34 @@ void SpokenTest::aSolvedGapSpeaksNoLetter()
     QCOMPARE(log.take(QStringLiteral("notice")), QStringList{});
 }
 
-void SpokenTest::piecesOfTheTextSayTheirWords()
+void SpokenTest::piecesOfTheTextAreHeardWithTheirGap()
 {
     TestProgram lumex;
     ExerciseWindow* window = lumex.openFromChooser(Exercise::Ex6);
     QVERIFY(window && QTest::qWaitForWindowActive(window));
-    // From the last gap of the first row, Tab goes on through the pieces in their order.
-    auto* first = widget<QLineEdit>(window, "Text2(3)");
-    first->setFocus(Qt::TabFocusReason);
+    QCOMPARE(QApplication::focusWidget(), gapBox(window, 0));
     ScreenReaderLog log;
+    // Tab goes from gap to gap: the pieces of the text between them are no Tab stops.
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    auto* next = qobject_cast<QLineEdit*>(QApplication::focusWidget());
-    QVERIFY(next);
-    QCOMPARE(next->objectName(), QStringLiteral("Text2(4)"));
-    QTest::keyClick(next, Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Text2(5)"));
+    QCOMPARE(QApplication::focusWidget(), gapBox(window, 1));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), gapBox(window, 2));
+    // Each gap is heard with the pieces of its sentence, the person's words among them.
+    QCOMPARE(log.take(QStringLiteral("focus")),
+             (QStringList{QStringLiteral("focus 6. Put in the right suffixes. | Ő nem diák gap, "
+                                         "hanem újságíró Budapesten."),
+                          QStringLiteral("focus 6. Put in the right suffixes. | A Belvárosban gap, "
+                                         "egy régi kis lakást blank.")}));
 
-    // Each is heard once, as the words it shows, and nothing in it is selected.
-    QCOMPARE(log.take(),
-             (QStringList{QStringLiteral("focus 6. Put in the right suffixes. | újságíró: "),
-                          QStringLiteral("focus 6. Put in the right suffixes. | Budapesten. A "
-                                         "Belvárosban: ")}));
-    QVERIFY(!widget<QLineEdit>(window, "Text2(5)")->hasSelectedText());
-    QAccessibleInterface* piece =
-        QAccessible::queryAccessibleInterface(widget<QLineEdit>(window, "Text2(5)"));
-    QCOMPARE(piece->role(), QAccessible::StaticText);
+    // A click still puts the caret into a piece, which is heard as the words it shows, with
+    // nothing in it selected.
+    auto* piece = widget<QLineEdit>(window, "Text2(5)");
+    QTest::mouseClick(piece, Qt::LeftButton);
+    QCOMPARE(QApplication::focusWidget(), piece);
+    QCOMPARE(log.take(QStringLiteral("focus")),
+             QStringList{QStringLiteral("focus 6. Put in the right suffixes. | Budapesten. A Belvárosban")});
+    QVERIFY(!piece->hasSelectedText());
+    QCOMPARE(QAccessible::queryAccessibleInterface(piece)->role(), QAccessible::StaticText);
 }
 
 void SpokenTest::boxesAreReadWhole()
@@ -356,9 +371,15 @@ void SpokenTest::boxesAreReadWhole()
 void SpokenTest::gapsOfExerciseFiveSayWhoSpeaks_data()
 {
     QTest::addColumn<int>("gap");
+    // Who speaks is told with the first gap of the person's paragraph, as the label over it
+    // shows it once; empty for the others.
     QTest::addColumn<QString>("person");
-    for (const QStringList& row : readTableFile(QFINDTESTDATA("gyak5_speakers.tsv"), 2))
-        QTest::newRow(qPrintable(QStringLiteral("gap ") + row.at(0))) << row.at(0).toInt() << row.at(1);
+    QString before;
+    for (const QStringList& row : readTableFile(QFINDTESTDATA("gyak5_speakers.tsv"), 2)) {
+        QTest::newRow(qPrintable(QStringLiteral("gap ") + row.at(0)))
+            << row.at(0).toInt() << (row.at(1) == before ? QString() : row.at(1));
+        before = row.at(1);
+    }
 }
 
 void SpokenTest::gapsOfExerciseFiveSayWhoSpeaks()
@@ -374,8 +395,12 @@ void SpokenTest::gapsOfExerciseFiveSayWhoSpeaks()
     ScreenReaderLog log;
     gapBox(window, gap)->setFocus(Qt::TabFocusReason);
     const QStringList focus = log.take(QStringLiteral("focus"));
-    QVERIFY2(focus.size() == 1 && focus.first().contains(QStringLiteral("| Gap %1: %2: ").arg(gap).arg(person)),
-             qPrintable(focus.join(u'\n')));
+    QVERIFY2(focus.size() == 1, qPrintable(focus.join(u'\n')));
+    const QRegularExpression someone(QStringLiteral("\\| (Én|Te), "));
+    if (person.isEmpty())
+        QVERIFY2(!someone.match(focus.first()).hasMatch(), qPrintable(focus.first()));
+    else
+        QVERIFY2(focus.first().contains(QStringLiteral("| %1, ").arg(person)), qPrintable(focus.first()));
 }
 
 void SpokenTest::startWithTheFocusInPlaceSaysTheFirstItem_data()
@@ -404,14 +429,68 @@ void SpokenTest::startWithTheFocusInPlaceSaysTheFirstItem()
     QCOMPARE(QApplication::focusWidget(), focus);
     QString first;
     if (gaps) {
-        first = QStringLiteral("Gap 0: ") + focus->accessibleDescription();
+        first = focus->accessibleName();
     } else {
-        first = QStringLiteral("First word: %1.")
-                    .arg(wordOnShow(qobject_cast<WordDrillWindow*>(window), 3, QStringLiteral("-ról/-ről")));
+        first = QStringLiteral("First word, %1.").arg(wordOnShow(qobject_cast<WordDrillWindow*>(window), 3));
     }
     // Heard either as the focus coming back to the box or as a notice; the first item either way.
     const QStringList heard = outcomes(log.take(), QStringLiteral("focus |notice "));
     QVERIFY2(!heard.isEmpty() && heard.last().endsWith(first), qPrintable(heard.join(u'\n') + u'\n' + first));
+}
+
+void SpokenTest::firstItemIsHeardOnceAtStart_data()
+{
+    QTest::addColumn<Exercise>("exercise");
+    QTest::newRow("1a") << Exercise::Ex1a;
+    QTest::newRow("4") << Exercise::Ex4;
+}
+
+void SpokenTest::firstItemIsHeardOnceAtStart()
+{
+    QFETCH(Exercise, exercise);
+    TestProgram lumex;
+    ExerciseWindow* window = lumex.openFromChooser(exercise);
+    QVERIFY(window && QTest::qWaitForWindowActive(window));
+    // A drill opens with the focus on Start.
+    QCOMPARE(QApplication::focusWidget(), widget<QWidget>(window, "Command1"));
+    ScreenReaderLog log;
+    pressAltKey(window, Qt::Key_S);
+    const QString item = exercise == Exercise::Ex4 ? widget<QLabel>(window, "Label3")->text()
+                                                   : widget<QLineEdit>(window, "Text1")->text();
+    QVERIFY(!item.isEmpty());
+    const QStringList heard = log.take().filter(QRegularExpression(QStringLiteral("^(focus|notice) ")));
+    QCOMPARE(heard.filter(item).size(), 1);
+}
+
+void SpokenTest::restartIsHeardBeforeTheTextChanges_data()
+{
+    QTest::addColumn<int>("number");
+    for (const GapTextCase& each : gapTextCases())
+        QTest::addRow("%d", each.number) << each.number;
+}
+
+void SpokenTest::restartIsHeardBeforeTheTextChanges()
+{
+    QFETCH(int, number);
+    const GapTextCase& text = gapTextCase(number);
+    TestProgram lumex;
+    auto* window = qobject_cast<GapTextWindow*>(lumex.openFromChooser(text.exercise));
+    QVERIFY(window && QTest::qWaitForWindowActive(window));
+    click(window, "Command1");
+    const GapKeyTable keys = readGapKeys(number, QStringLiteral("Karin"));
+    while (window->gaps().phase() == GapText::Phase::Running)
+        QVERIFY(answerFocusedGap(window, number, keys.keys.at(focusedGap(window))));
+    QVERIFY(focusedGap(window) != 0);
+    ScreenReaderLog log;
+    pressAltKey(window, Qt::Key_R);
+    QCOMPARE(focusedGap(window), 0);
+    // Behind the flood of changes a Restart makes to the boxes, Orca takes a focus that comes
+    // last over without a word: the focus comes first. Orca reads the box's name when it gets to
+    // the event, by then gap 0's sentence as it now stands.
+    const QStringList heard = log.take().filter(QRegularExpression(QStringLiteral("^(focus|notice|name) ")));
+    QVERIFY2(heard.size() > 1 && heard.first().startsWith(QStringLiteral("focus ")),
+             qPrintable(heard.join(u'\n')));
+    QVERIFY(gapBox(window, 0)->accessibleName().contains(QStringLiteral("gap")));
 }
 
 void SpokenTest::variantSwitchSaysTheHeading_data()
@@ -472,15 +551,15 @@ void SpokenTest::verdictComesBeforeTheNextSentenceAfterAWarning()
     QTest::qWait(50);
     const QString next = widget<QLabel>(window, "Label3")->text();
     QVERIFY(!next.isEmpty());
-    const QStringList heard = log.take();
-    const QString verdict = QStringLiteral("notice Right: %1 Next sentence: %2").arg(key, next);
-    const qsizetype at = heard.indexOf(verdict);
-    QVERIFY2(at >= 0, qPrintable(heard.join(u'\n')));
-    // Nothing before the verdict tells the next sentence; the answer is heard once, in it.
-    for (qsizetype line = 0; line < heard.size(); ++line) {
-        QVERIFY2(line == at || !heard.at(line).contains(key), qPrintable(heard.join(u'\n')));
-        QVERIFY2(line >= at || !heard.at(line).contains(next), qPrintable(heard.join(u'\n')));
-    }
+    QStringList heard = log.take();
+    // Orca reads the box that takes the focus back before any notice: the first line that tells
+    // the next sentence tells the verdict before it, and the verdict is told once.
+    const QString verdict = QStringLiteral("Right. Next, %1").arg(next);
+    // A box renamed while it has the focus is not read out (Orca 43 takes such a name for no text).
+    heard.removeIf([](const QString& line) { return line.startsWith(QStringLiteral("name ")); });
+    const auto first = std::ranges::find_if(heard, [&](const QString& line) { return line.contains(next); });
+    QVERIFY2(first != heard.cend() && first->endsWith(verdict), qPrintable(heard.join(u'\n')));
+    QCOMPARE(heard.filter(QRegularExpression(QStringLiteral("^(focus|notice) .*Right\\."))).size(), 1);
 }
 
 void SpokenTest::marksAreSpokenInWords()
@@ -500,20 +579,34 @@ void SpokenTest::marksAreSpokenInWords()
     QCOMPARE(QAccessible::queryAccessibleInterface(mark)->text(QAccessible::Name), spoken);
 }
 
-void SpokenTest::charSpeaksTheLegend()
+void SpokenTest::charSpeaksTheLegendOnce_data()
 {
+    QTest::addColumn<bool>("fromTheButton");
+    QTest::newRow("from a gap") << false;
+    QTest::newRow("from the button") << true;
+}
+
+void SpokenTest::charSpeaksTheLegendOnce()
+{
+    QFETCH(bool, fromTheButton);
     TestProgram lumex;
     ExerciseWindow* window = lumex.openFromChooser(Exercise::Ex5);
     QVERIFY(window && QTest::qWaitForWindowActive(window));
+    auto* charButton = widget<QPushButton>(window, "Command10");
+    if (fromTheButton)
+        charButton->setFocus(Qt::TabFocusReason);
     ScreenReaderLog log;
     pressAltKey(window, Qt::Key_C);
-    const QStringList heard = log.take(QStringLiteral("notice"));
+    // Told once: as the button takes the focus, or as a notice where the focus stands on it.
+    const QStringList heard = log.take().filter(QStringLiteral("apostrophe"));
     QCOMPARE(heard.size(), 1);
     for (const QStringList& row : readTableFile(QFINDTESTDATA("spoken_legend.tsv"), 2))
-        QVERIFY2(heard.first().contains(row.at(0) + QStringLiteral(": ") + row.at(1)), qPrintable(heard.first()));
+        QVERIFY2(heard.first().contains(row.at(0) + u' ' + row.at(1)), qPrintable(heard.first()));
+    // In words only: a colon or a semicolon would be read aloud after every letter.
+    const QString legend = charButton->accessibleDescription();
+    QVERIFY2(!legend.contains(u':') && !legend.contains(u';'), qPrintable(legend));
     // Tab back to Char reads it again.
-    QCOMPARE(QStringLiteral("notice ") + widget<QPushButton>(window, "Command10")->accessibleDescription(),
-             heard.first());
+    QVERIFY(heard.first().endsWith(legend));
 }
 
 void SpokenTest::historyAndPlusAreHeardWithTheirControls()
@@ -523,9 +616,16 @@ void SpokenTest::historyAndPlusAreHeardWithTheirControls()
     QVERIFY(window && QTest::qWaitForWindowActive(window));
     ScreenReaderLog log;
     widget<QPushButton>(window, "Command9")->setFocus(Qt::TabFocusReason);
-    QVERIFY2(log.take(QStringLiteral("focus")).join(u'\n').contains(
-                 widget<QLabel>(window, "Label5")->text().simplified()),
-             "Plus without its text");
+    const QString plusHeard = log.take(QStringLiteral("focus")).join(u'\n');
+    QVERIFY2(plusHeard.contains(QStringLiteral("If you want to practise with an extended variant of this "
+                                               "exercise, click the Plus button.")),
+             qPrintable(plusHeard));
+    // Plus goes once pressed; Start, which takes the focus, tells what it chose.
+    pressAltKey(window, Qt::Key_P);
+    const QStringList afterPlus = log.take(QStringLiteral("focus"));
+    QVERIFY2(!afterPlus.isEmpty()
+                 && afterPlus.last() == QStringLiteral("focus 4. Put the sentences into the plural. | Start: The extended variant"),
+             qPrintable(afterPlus.join(u'\n')));
     click(window, "Command1");
     const QString key = keyOnScreen(window);
     typeSentence(window, key);
@@ -544,6 +644,41 @@ void SpokenTest::minimisedWindowKeepsItsName()
     window->showMinimized();
     QTRY_VERIFY(window->isMinimized());
     QCOMPARE(QAccessible::queryAccessibleInterface(window)->text(QAccessible::Name), window->windowTitle());
+}
+
+void SpokenTest::checkableMenuItemsSayTheirNewState_data()
+{
+    QTest::addColumn<Exercise>("exercise");
+    QTest::addColumn<Qt::Key>("key");
+    QTest::addColumn<QStringList>("heard");
+    // On Top is on when a window opens, Speak right answers off.
+    QTest::newRow("On Top in 1a") << Exercise::Ex1a << Qt::Key_T
+                                  << QStringList{QStringLiteral("notice OnTop off"), QStringLiteral("notice OnTop on")};
+    QTest::newRow("Speak right answers in 5")
+        << Exercise::Ex5 << Qt::Key_S
+        << QStringList{QStringLiteral("notice Speak right answers on"), QStringLiteral("notice Speak right answers off")};
+}
+
+void SpokenTest::checkableMenuItemsSayTheirNewState()
+{
+    QFETCH(Exercise, exercise);
+    QFETCH(Qt::Key, key);
+    QFETCH(QStringList, heard);
+    TestProgram lumex;
+    ExerciseWindow* window = lumex.openFromChooser(exercise);
+    QVERIFY(window && QTest::qWaitForWindowActive(window));
+    auto* options = window->findChild<QMenu*>(QStringLiteral("mnuOptions"));
+    QVERIFY(options);
+    ScreenReaderLog log;
+    // Twice through the menu by its keys, as a learner toggles the item and back.
+    for (int time = 0; time < 2; ++time) {
+        pressAltKey(window, Qt::Key_O);
+        QTRY_VERIFY(options->isVisible());
+        QTest::keyClick(options, key);
+        QTRY_VERIFY(!options->isVisible());
+        QTRY_VERIFY(QTest::qWaitForWindowActive(window));
+    }
+    QCOMPARE(log.take(QStringLiteral("notice")), heard);
 }
 
 QTEST_MAIN(SpokenTest)

@@ -26,33 +26,17 @@ bool endsSentence(const QString& text, qsizetype index)
 
 } // namespace
 
-QString SentenceAround(const QString& text, qsizetype position)
+QList<qsizetype> SentenceEnds(const QString& text)
 {
-    position = qBound(qsizetype(0), position, text.size());
-    qsizetype start = 0;
-    for (qsizetype index = position - 1; index >= 0; --index) {
-        if (endsSentence(text, index)) {
-            start = index + 1;
-            break;
-        }
+    QList<qsizetype> ends;
+    for (qsizetype index = 0; index < text.size(); ++index) {
+        if (!endsSentence(text, index))
+            continue;
+        qsizetype end = index + 1;
+        while (end < text.size() && isStop(text.at(end)))
+            ++end;
+        ends.append(end);
+        index = end - 1;
     }
-    qsizetype end = text.size();
-    for (qsizetype index = position; index < text.size(); ++index) {
-        if (endsSentence(text, index)) {
-            end = index + 1;
-            while (end < text.size() && isStop(text.at(end)))
-                ++end;
-            break;
-        }
-    }
-    return text.mid(start, end - start).trimmed();
-}
-
-qsizetype SentenceIndexAt(const QString& text, qsizetype position)
-{
-    position = qBound(qsizetype(0), position, text.size());
-    qsizetype ended = 0;
-    for (qsizetype index = 0; index < position; ++index)
-        ended += endsSentence(text, index);
-    return ended;
+    return ends;
 }

@@ -35,7 +35,8 @@ QString KeyLegendText(bool leadingSpace)
 
 QString SpokenKeyLegend()
 {
-    return QStringLiteral("á: apostrophe; é: semicolon; í: grave accent; ó: equals; ö: zero; "
-                          "ő: left bracket; ú: right bracket; ü: minus; ű: backslash. With "
+    // Commas and stops only: a screen reader reads colons and semicolons aloud.
+    return QStringLiteral("á apostrophe, é semicolon, í grave accent, ó equals, ö zero, "
+                          "ő left bracket, ú right bracket, ü minus, ű backslash. With "
                           "Shift, the capitals.");
 }

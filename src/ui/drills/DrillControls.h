@@ -18,8 +18,9 @@ struct DrillControls {
 };
 
 // What a learner who cannot see the screen hears after a right answer, in the order the window
-// shows it: the new history entry, then the next item, named by `itemKind` ("word"), unless
-// the set is done.
-QString spokenRightAnswer(const DrillRun& run, const QString& itemKind, const QString& nextItem);
+// shows it and in words only (no mark that a screen reader reads aloud): the new history entry
+// where `withAnswer` (a whole sentence the learner has just typed is not said again), then the
+// next item, unless the set is done.
+QString spokenRightAnswer(const DrillRun& run, const QString& nextItem, bool withAnswer = true);
 // What Start tells a learner whose focus already stands in the answer box: the first item.
 QString spokenFirstItem(const QString& itemKind, const QString& item);

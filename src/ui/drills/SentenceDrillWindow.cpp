@@ -109,6 +109,8 @@ SentenceDrillWindow::SentenceDrillWindow(const WindowContext& context, Exercise 
     connectGuarded(controls_.next, &QPushButton::clicked, this, [this] { checkAnswer(); });
     connectGuarded(controls_.solution, &QPushButton::clicked, this, [this] { showSolution(); });
     connectGuarded(controls_.plus, &QPushButton::clicked, this, [this] { chooseExtendedSet(); });
+    // A verdict heard as the box's name gives way to the sentence as soon as the learner types.
+    connect(answerBox_, &QLineEdit::textEdited, this, [this] { describeAnswerBox(); });
 
     const auto goTo = [this](Exercise exercise) -> QWidget* { return goToButton(exercise); };
     finishDesign({controls_.start, answerBox_, controls_.next, closeButton(), controls_.solution,
@@ -156,12 +158,17 @@ void SentenceDrillWindow::chooseExtendedSet()
 void SentenceDrillWindow::start()
 {
     drill_.Start(context().random);
+    // The focus goes to the box before Start is disabled, which would hand it on by itself and
+    // have the first sentence told twice: with the focus, and as a notice.
+    const bool focusInPlace = answerBox_->hasFocus();
+    answerBox_->setFocus();
     showHistory(history_, drill_.history());
     renderControls();
     // From the first Start on the legend can be called up.
     charButton()->show();
     // What the learner has typed stays: a sentence may be typed before Start.
-    focusHeard(answerBox_, spokenFirstItem(QStringLiteral("sentence"), drill_.shownText()));
+    if (focusInPlace)
+        say(spokenFirstItem(QStringLiteral("sentence"), drill_.shownText()));
 }
 
 void SentenceDrillWindow::checkAnswer()
@@ -179,7 +186,13 @@ void SentenceDrillWindow::checkAnswer()
     showHistory(history_, drill_.history());
     answerBox_->showText({});
     answerBox_->setFocus();
-    say(spokenRightAnswer(drill_, QStringLiteral("sentence"), drill_.shownText()));
+    const QString verdict = spokenRightAnswer(drill_, drill_.shownText(), false);
+    // Back from a warning, the box takes the focus again as the message goes, and the screen
+    // reader reads it before any notice: the verdict is heard as the box's name, before the next
+    // sentence, until the learner types.
+    const bool heardWithTheFocus = !judgment.warnings.isEmpty();
+    if (!heardWithTheFocus)
+        say(verdict);
     speakRightAnswer(drill_.lastEntry());
     if (judgment.outcome == SentenceDrill::Outcome::Accomplished) {
         // The learner reads the message first, with the last sentence still on show; then
@@ -190,14 +203,10 @@ void SentenceDrillWindow::checkAnswer()
         return;
     }
     renderControls();
-    // Back from a warning, the box would tell the next sentence before the verdict does.
-    if (!judgment.warnings.isEmpty() && !isActiveWindow())
+    if (heardWithTheFocus) {
+        answerBox_->setAccessibleName(verdict);
         answerBox_->setAccessibleDescription({});
-}
-
-void SentenceDrillWindow::heldNoticeSaid()
-{
-    answerBox_->setAccessibleDescription(drill_.shownText());
+    }
 }
 
 void SentenceDrillWindow::showWarnings(const QList<TidyWarning>& warnings)
@@ -223,6 +232,18 @@ void SentenceDrillWindow::renderControls()
 {
     const QString sentence = drill_.shownText();
     sentence_->setText(sentence);
-    answerBox_->setAccessibleDescription(sentence);
+    describeAnswerBox();
     controls_.render(drill_);
+}
+
+// The box is named after the sentence it puts into the plural, so that a braille display shows
+// the sentence beside the answer typed.
+void SentenceDrillWindow::describeAnswerBox()
+{
+    const QString sentence = drill_.shownText();
+    const QString name = sentence.isEmpty() ? QStringLiteral("Answer") : QStringLiteral("Answer, ") + sentence;
+    if (answerBox_->accessibleName() != name)
+        answerBox_->setAccessibleName(name);
+    if (answerBox_->accessibleDescription() != sentence)
+        answerBox_->setAccessibleDescription(sentence);
 }

@@ -23,7 +23,6 @@ protected:
     QString listenText() const override;
     void openOwnSteps() override;
     void legendToggled(bool shown) override;
-    void heldNoticeSaid() override;
 
 private:
     void chooseExtendedSet();
@@ -33,6 +32,7 @@ private:
     void showWarnings(const QList<TidyWarning>& warnings);
 
     void renderControls();
+    void describeAnswerBox();
 
     SentenceDrill drill_;
     DrillControls controls_;

@@ -166,7 +166,7 @@ void WordDrillWindow::showVariant(int variant, const QString& heading)
 
 QString WordDrillWindow::spokenVariant() const
 {
-    QString spoken = heading_->text().simplified();
+    QString spoken = spokenHeading(heading_->text());
     if (placeSuffixHint_->isVisibleTo(this))
         spoken += u' ' + placeSuffixHint_->text();
     return spoken;
@@ -204,7 +204,7 @@ void WordDrillWindow::start()
     // What the learner typed into the suffix box before Start stays and is judged.
     showItem();
     controls_.render(drill_);
-    focusHeard(suffixBox_, spokenFirstItem(QStringLiteral("word"), spokenItem(drill_.shownText())));
+    focusHeard(suffixBox_, spokenFirstItem(QStringLiteral("word"), spokenWord(drill_.shownText())));
 }
 
 void WordDrillWindow::checkAnswer()
@@ -218,7 +218,7 @@ void WordDrillWindow::checkAnswer()
     showHistory(history_, drill_.history());
     showItem();
     suffixBox_->showText({});
-    say(spokenRightAnswer(drill_, QStringLiteral("word"), spokenItem(drill_.shownText())));
+    say(spokenRightAnswer(drill_, spokenWord(drill_.shownText())));
     speakRightAnswer(drill_.lastEntry());
     if (outcome == WordDrill::Outcome::Accomplished) {
         // The learner reads the message first; then Restart waits with the focus.
@@ -246,9 +246,21 @@ void WordDrillWindow::showItem()
     // What the mark means in this exercise, for a learner who sees it.
     mark_->setToolTip(mark_->accessibleName());
     // A learner who cannot see the screen hears the word the suffix belongs to, and in the
-    // word box, which holds the word, what stands beside it.
+    // word box, which holds the word, what stands beside it. The suffix box is named after the
+    // word, so that a braille display shows it beside the suffix typed.
     wordBox_->setAccessibleDescription(spokenItem({}));
-    suffixBox_->setAccessibleDescription(spokenItem(drill_.shownText()));
+    const QString item = spokenItem(drill_.shownText());
+    suffixBox_->setAccessibleName(item.isEmpty() ? QStringLiteral("Suffix")
+                                                 : QStringLiteral("Suffix, ") + item);
+    suffixBox_->setAccessibleDescription(item);
+}
+
+QString WordDrillWindow::spokenWord(const QString& word) const
+{
+    // The place suffixes beside the word are the same for every word of the set: they are heard
+    // with the heading and the box, not with each word.
+    const QString mark = SpokenMark(drill_.exerciseVariant(), drill_.mark());
+    return mark.isEmpty() || word.isEmpty() ? word : word + QStringLiteral(", ") + mark;
 }
 
 QString WordDrillWindow::spokenItem(const QString& word) const

@@ -37,6 +37,8 @@ private:
     void showItem();
     // The word with the place suffixes after it, then its mark in words.
     QString spokenItem(const QString& word) const;
+    // The word and its mark in words, as a right answer's notice tells the next word.
+    QString spokenWord(const QString& word) const;
     // The heading, and the place suffixes where the exercise shows them.
     QString spokenVariant() const;
 

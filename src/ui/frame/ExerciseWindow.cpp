@@ -20,6 +20,9 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
+
+#include <memory>
 
 namespace {
 
@@ -127,6 +130,17 @@ void ExerciseWindow::buildMenus()
     connect(onTopAction_, &QAction::triggered, this,
             [this](bool onTop) { guarded([&] { toggleOnTop(onTop); }); });
     buildSpeechItems(options);
+    // The menu closes on a checkable item the learner chose, and nothing else tells its new state.
+    // A choice hides the menu before it triggers the item; the window's own triggers do not.
+    auto chosen = std::make_shared<bool>(false);
+    connect(options, &QMenu::aboutToHide, this, [options, chosen] {
+        *chosen = true;
+        QMetaObject::invokeMethod(options, [chosen] { *chosen = false; }, Qt::QueuedConnection);
+    });
+    connect(options, &QMenu::triggered, this, [this, chosen](QAction* item) {
+        if (*chosen && item->isCheckable())
+            say(item->text().remove(u'&') + (item->isChecked() ? QStringLiteral(" on") : QStringLiteral(" off")));
+    });
 
     QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
     help->setObjectName(QStringLiteral("mnuHelp"));
@@ -145,7 +159,7 @@ void ExerciseWindow::buildSpeechItems(QMenu* options)
     listenAction_->setObjectName(QStringLiteral("mnuListen"));
     listenAction_->setShortcut(Qt::Key_F5);
     connectGuarded(listenAction_, &QAction::triggered, this, [this] { listen(); });
-    speakAnswersAction_ = options->addAction(QStringLiteral("Speak right &answers"));
+    speakAnswersAction_ = options->addAction(QStringLiteral("&Speak right answers"));
     speakAnswersAction_->setObjectName(QStringLiteral("mnuSpeakAnswers"));
     speakAnswersAction_->setCheckable(true);
     speakAnswersAction_->setChecked(speech.speaksRightAnswers());
@@ -177,7 +191,17 @@ void ExerciseWindow::finishDesign(const QList<QWidget*>& tabOrder)
 
 void ExerciseWindow::nameAreaAfter(const QLabel* heading)
 {
-    client_->setAccessibleName(heading->text().simplified());
+    client_->setAccessibleName(spokenHeading(heading->text()));
+}
+
+QString ExerciseWindow::spokenHeading(const QString& heading)
+{
+    static const QRegularExpression number(QStringLiteral("^(\\d+)/(\\w+)\\."));
+    QString spoken = heading.simplified().remove(u'(').remove(u')');
+    spoken.replace(number, QStringLiteral("\\1\\2."));
+    if (spoken.endsWith(u':'))
+        spoken.back() = u'.';
+    return spoken;
 }
 
 void ExerciseWindow::say(const QString& text)
@@ -207,7 +231,6 @@ void ExerciseWindow::changeEvent(QEvent* event)
         if (!isActiveWindow())
             return;
         notice_->say(std::exchange(heldNotice_, {}));
-        heldNoticeSaid();
     }, Qt::QueuedConnection);
 }
 
@@ -322,10 +345,12 @@ void ExerciseWindow::toggleLegend()
     legend_->setVisible(show);
     // The keys in words, with the button and at once: the legend itself takes no focus.
     charButton_->setAccessibleDescription(show ? SpokenKeyLegend() : QString());
+    // The access key leaves the focus where a click leaves it: on the button, which reads the
+    // legend as it takes the focus; already there, the legend is told once as a notice.
     if (show)
-        say(SpokenKeyLegend());
-    // The access key leaves the focus where a click leaves it: on the button.
-    charButton_->setFocus(Qt::OtherFocusReason);
+        focusHeard(charButton_, SpokenKeyLegend());
+    else
+        charButton_->setFocus(Qt::OtherFocusReason);
     legendToggled(show);
 }
 

@@ -48,6 +48,9 @@ public:
 
     // "&Start" until a set or text has been accomplished, "&Restart" after.
     static void showStartCaption(QPushButton* start, bool restart);
+    // A heading as a screen reader hears it, without the marks it would read aloud: "1/a." is
+    // "1a.", "(plural)" is "plural", a closing colon a full stop.
+    static QString spokenHeading(const QString& heading);
     // A history box shows its text with the newest entry in view.
     static void showHistory(QPlainTextEdit* history, const QString& text);
 
@@ -106,8 +109,6 @@ protected:
     virtual QString listenText() const = 0;
     // The window's own opening steps, after the frame's.
     virtual void openOwnSteps() {}
-    // After a notice held while the window was inactive has been said.
-    virtual void heldNoticeSaid() {}
     // After "&Char" has shown or hidden the legend, with the focus on the button as a click
     // leaves it; a window may move the focus on.
     virtual void legendToggled(bool shown);

@@ -56,6 +56,16 @@ inline constexpr design::Row NextButton = button("Command2", "&Next", 3720, 4800
 // answer.
 std::vector<const design::Row*> leadingTabOrder(std::span<const design::Row> rows);
 
+// The rows that form the text, in reading order (line by line, each line left to right): the
+// gaps and every caption or box on a line of the gaps. The heading and the persons who speak
+// stand on lines of their own.
+std::vector<const design::Row*> textRows(std::span<const design::Row> rows);
+// Whether a gap holds the end of the word before it: such a gap is not centred.
+constexpr bool endsTheWordBefore(const design::Row& row)
+{
+    return row.gap != design::NoGap && !(row.look & design::Centred);
+}
+
 // What a window is besides its controls: its background. Its size follows from its controls, its
 // name from its row in ExerciseWindows.
 struct Window {

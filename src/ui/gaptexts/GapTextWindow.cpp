@@ -1,7 +1,5 @@
 #include "ui/gaptexts/GapTextWindow.h"
 
-#include "logic/gaptexts/Sentences.h"
-#include "logic/gaptexts/ShownSentence.h"
 #include "logic/lesson/ProgramValues.h"
 #include "ui/design/Colours.h"
 #include "ui/desktop/HandlerGuard.h"
@@ -34,16 +32,6 @@ FrameDesign frameOf(const GapTextDesign& design)
     };
 }
 
-// What a screen reader calls a box of the text; a box before a gap is named after that gap.
-QString spokenNameOf(const design::Row& row, int gapAfter)
-{
-    if (row.gap != design::NoGap)
-        return QStringLiteral("Gap %1").arg(row.gap);
-    if (row.kind == design::Kind::AnswerBox)
-        return QStringLiteral("Words before gap %1").arg(gapAfter);
-    return {};
-}
-
 bool takesTheFocus(design::Kind kind)
 {
     return kind != design::Kind::Label && kind != design::Kind::Panel;
@@ -61,8 +49,6 @@ GapTextWindow::GapTextWindow(const WindowContext& context, Exercise exercise,
     const QList<QWidget*>& controls = built_.controls();
     int gapAfter = design::NoGap;
     for (std::size_t each = rows.size(); each-- > 0;) {
-        if (const QString spoken = spokenNameOf(rows[each], gapAfter); !spoken.isEmpty())
-            controls.at(qsizetype(each))->setAccessibleName(spoken);
         if (rows[each].gap != design::NoGap)
             gapAfter = rows[each].gap;
         else if (rows[each].kind == design::Kind::AnswerBox)
@@ -75,6 +61,14 @@ GapTextWindow::GapTextWindow(const WindowContext& context, Exercise exercise,
             label->setIndent(1);
     }
 
+    for (const design::Row* row : gapdesign::textRows(rows)) {
+        QWidget* control = controls.at(row - rows.data());
+        textPieces_.append({row, control});
+        // A piece of the text in a box of its own is heard with the sentence of its gap, not as
+        // a Tab stop of its own; a click still puts the caret into it.
+        if (row->kind == design::Kind::TextBox)
+            control->setFocusPolicy(Qt::ClickFocus);
+    }
     gapBoxes_ = built_.gaps();
     for (AnswerBox* box : std::as_const(gapBoxes_)) {
         box->setCaretToEndOnFocus(design.caretToEndInGaps);
@@ -96,7 +90,8 @@ GapTextWindow::GapTextWindow(const WindowContext& context, Exercise exercise,
         tabOrder << controls.at(row - rows.data());
     for (std::size_t each = 0; each < rows.size(); ++each) {
         QWidget* control = controls.at(qsizetype(each));
-        if (takesTheFocus(rows[each].kind) && !tabOrder.contains(control))
+        if (takesTheFocus(rows[each].kind) && control->focusPolicy() & Qt::TabFocus
+            && !tabOrder.contains(control))
             tabOrder << control;
     }
     tabOrder << charButton() << closeButton();
@@ -124,9 +119,18 @@ bool GapTextWindow::eventFilter(QObject* watched, QEvent* event)
 void GapTextWindow::start()
 {
     const GapText::StartResult result = exercise_->Start();
+    AnswerBox* focused = result.focusGap >= 0 && result.focusGap < gapCount() ? gapBox(result.focusGap)
+                                                                              : nullptr;
+    // The focus moves first: behind the many changes a Restart makes, Orca takes a focus that
+    // comes last over without a word.
+    const bool moves = focused && !focused->hasFocus();
+    if (moves)
+        focused->setFocus(Qt::OtherFocusReason);
     if (result.cleared) {
-        for (AnswerBox* box : std::as_const(gapBoxes_))
-            box->showText({});
+        for (AnswerBox* box : std::as_const(gapBoxes_)) {
+            if (!box->text().isEmpty())
+                box->showText({});
+        }
     }
     for (const GapText::GapWrite& write : result.written)
         gapBox(write.gap)->showText(write.text);
@@ -134,10 +138,9 @@ void GapTextWindow::start()
         rewriteCompanion();
     renderText();
     renderControls();
-    if (result.focusGap >= 0 && result.focusGap < gapCount()) {
-        AnswerBox* box = gapBox(result.focusGap);
-        focusHeard(box, box->accessibleName() + QStringLiteral(": ") + box->accessibleDescription());
-    }
+    // Where the focus stands already, the gap is told as a notice.
+    if (focused && !moves)
+        say(focused->accessibleName());
 }
 
 void GapTextWindow::next()
@@ -151,23 +154,27 @@ void GapTextWindow::next()
         rejectAnswer();
         focusGap(judgement.focusGap);
         return;
-    case GapText::Verdict::Right:
+    case GapText::Verdict::Right: {
         renderText();
-        // Heard before the gap that takes the focus, as a learner sees the gap solved first; the
-        // next gap of the same sentence reads the sentence itself.
-        say(sameSentence(gap, judgement.focusGap) ? QStringLiteral("Right.")
-                                                  : spokenRightAnswer(gap));
-        speakRightAnswer(shownSentence(gap));
+        const GapTextReading text = reading();
+        // Heard before the gap that takes the focus, as a learner sees the gap solved first. The
+        // next gap of the same sentence tells it itself, reading the answer in the sentence.
+        if (!text.sameSentence(gap, judgement.focusGap))
+            say(QStringLiteral("Right."));
+        speakRightAnswer(text.completedBy(gap));
         focusGap(judgement.focusGap);
         return;
-    case GapText::Verdict::Accomplished:
+    }
+    case GapText::Verdict::Accomplished: {
         renderText();
-        say(spokenRightAnswer(gap));
-        speakRightAnswer(shownSentence(gap));
+        const GapTextReading text = reading();
+        say(QStringLiteral("Right."));
+        speakRightAnswer(text.completedBy(gap));
         // The learner reads the message first; the focus stays where the last answer was given.
         announceAccomplished();
         renderControls();
         return;
+    }
     }
 }
 
@@ -215,15 +222,28 @@ void GapTextWindow::renderGap(int gap)
 
 void GapTextWindow::describeGaps()
 {
+    // The sentence is the box's name, so that a braille display shows it beside what the box
+    // holds; the description says it again for screen readers that read descriptions alone.
+    // Who speaks is told where a paragraph begins, as the label over it shows it once.
+    const GapTextReading text = reading();
     for (int gap = 0; gap < gapCount(); ++gap) {
-        const QString speaker = speakerOf(gap);
-        const QString sentence = spokenSentence(gap);
-        gapBox(gap)->setAccessibleDescription(speaker.isEmpty() ? sentence
-                                                                : speaker + QStringLiteral(": ") + sentence);
+        const QString speaker = gap == 0 || speakerOf(gap) != speakerOf(gap - 1) ? speakerOf(gap) : QString();
+        const QString sentence = text.spokenSentence(gap);
+        const QString spoken = speaker.isEmpty() ? sentence : speaker + QStringLiteral(", ") + sentence;
+        describe(gapBox(gap), spoken);
     }
     // Words that belong to a gap's answer are heard with the sentence of that gap.
     for (const auto& [box, gap] : std::as_const(answerBoxesBeforeGaps_))
-        box->setAccessibleDescription(spokenSentence(gap));
+        describe(box, text.spokenSentence(gap));
+}
+
+// Only what changes is sent: a screen reader flooded with events drops some of them.
+void GapTextWindow::describe(QWidget* box, const QString& spoken)
+{
+    if (box->accessibleName() != spoken)
+        box->setAccessibleName(spoken);
+    if (box->accessibleDescription() != spoken)
+        box->setAccessibleDescription(spoken);
 }
 
 int GapTextWindow::gapIndexOf(const QObject* control) const
@@ -232,99 +252,16 @@ int GapTextWindow::gapIndexOf(const QObject* control) const
     return found == gapBoxes_.cend() ? -1 : int(found - gapBoxes_.cbegin());
 }
 
-// The text in reading order: the pieces of the rows that hold gaps, row by row, left to right.
-QList<QWidget*> GapTextWindow::textPieces() const
-{
-    QList<int> rowTops;
-    for (const AnswerBox* box : gapBoxes_)
-        rowTops.append(box->y());
-    QList<QWidget*> pieces;
-    for (QWidget* piece : built_.controls()) {
-        const bool text = qobject_cast<QLabel*>(piece) || qobject_cast<QLineEdit*>(piece);
-        if (text && !piece->isHidden() && rowTops.contains(piece->y()))
-            pieces.append(piece);
-    }
-    std::ranges::sort(pieces, {}, [](const QWidget* piece) { return std::pair(piece->y(), piece->x()); });
-    return pieces;
-}
-
-// The text as a learner who cannot see the screen hears it around the gap: the gap as what it
-// holds followed by "gap", solved gaps as their answers. Another open gap that takes a word is a
-// "blank", whatever draft it holds; another open ending is left out. A gap aligned to the left
-// holds the end of the word before it and follows it without a space, the open gap with a
-// hyphen; a centred gap holds a word of its own. Beside the text, where each gap stands in it.
-GapTextWindow::SpokenText GapTextWindow::spokenText(int gap) const
-{
-    SpokenText spoken;
-    spoken.gapAt.fill(0, gapCount());
-    QString& text = spoken.text;
-    for (const QWidget* piece : textPieces()) {
-        const int other = gapIndexOf(piece);
-        QString words;
-        bool attached = false;
-        if (const auto* label = qobject_cast<const QLabel*>(piece)) {
-            words = label->text().simplified();
-        } else {
-            const auto* box = static_cast<const QLineEdit*>(piece);
-            words = box->text().simplified();
-            if (other >= 0) {
-                attached = !(box->alignment() & Qt::AlignHCenter);
-                const bool open = !gaps().isSolved(other);
-                if (other == gap && open) {
-                    words = words.isEmpty() ? QStringLiteral("gap") : words + QStringLiteral(" gap");
-                    if (attached)
-                        words.prepend(u'-');
-                } else if (open) {
-                    // A missing word shows as a box; a missing ending may well stay empty.
-                    words = attached ? QString() : QStringLiteral("blank");
-                }
-            }
-        }
-        if (!words.isEmpty()) {
-            attached = attached || words.front().isPunct();
-            text += attached ? words : QLatin1Char(' ') + words;
-        }
-        // A gap left empty stands in the sentence of the word before it.
-        if (other >= 0)
-            spoken.gapAt[other] = qMax(text.size() - 1, 0);
-    }
-    return spoken;
-}
-
-QString GapTextWindow::spokenSentence(int gap) const
-{
-    const SpokenText spoken = spokenText(gap);
-    return SentenceAround(spoken.text, spoken.gapAt.at(gap));
-}
-
-bool GapTextWindow::sameSentence(int gap, int other) const
-{
-    if (other < 0 || other >= gapCount() || other == gap)
-        return false;
-    const SpokenText spoken = spokenText(gap);
-    return SentenceIndexAt(spoken.text, spoken.gapAt.at(gap))
-           == SentenceIndexAt(spoken.text, spoken.gapAt.at(other));
-}
-
-// A right answer is heard as the sentence it completes.
-QString GapTextWindow::spokenRightAnswer(int gap) const
-{
-    return QStringLiteral("Right: ") + spokenSentence(gap);
-}
-
-QString GapTextWindow::shownSentence(int gap) const
+GapTextReading GapTextWindow::reading() const
 {
     QList<TextPiece> pieces;
-    for (const QWidget* piece : textPieces()) {
-        if (const auto* label = qobject_cast<const QLabel*>(piece)) {
-            pieces.append({label->text()});
-            continue;
-        }
-        const auto* box = static_cast<const QLineEdit*>(piece);
-        const int index = gapIndexOf(piece);
-        pieces.append({box->text(), index, index >= 0 && !(box->alignment() & Qt::AlignHCenter)});
+    for (const auto& [row, control] : textPieces_) {
+        // Boxes show what the learner typed or the person chosen; captions stand as designed.
+        const auto* box = qobject_cast<const QLineEdit*>(control);
+        pieces.append({box ? box->text() : QString::fromUtf8(row->caption), row->gap,
+                       gapdesign::endsTheWordBefore(*row)});
     }
-    return ShownSentence(pieces, gap);
+    return {pieces, gaps()};
 }
 
 void GapTextWindow::renderControls()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "logic/gaptexts/GapExercise.h"
+#include "logic/gaptexts/GapTextReading.h"
 #include "ui/design/BuiltTable.h"
 #include "ui/gaptexts/GapTextDesign.h"
 #include "ui/frame/ExerciseWindow.h"
@@ -58,6 +59,7 @@ protected:
     virtual void renderOwn() {}
     // Tells assistive technology what each gap answers: the sentence it stands in.
     void describeGaps();
+    static void describe(QWidget* box, const QString& spoken);
 
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -70,17 +72,10 @@ private:
     void renderGap(int gap);
     void renderControls();
     void focusGap(int gap);
-    QList<QWidget*> textPieces() const;
-    struct SpokenText {
-        QString text;
-        QList<qsizetype> gapAt;
-    };
-    SpokenText spokenText(int gap) const;
-    QString spokenSentence(int gap) const;
-    bool sameSentence(int gap, int other) const;
-    QString spokenRightAnswer(int gap) const;
+    // The text as it stands: its sentences, what each gap holds, which are solved.
+    GapTextReading reading() const;
     // The sentence of a gap as it stands on the screen, for the Hungarian voice.
-    QString shownSentence(int gap) const;
+    QString shownSentence(int gap) const { return reading().shownSentence(gap); }
     // The index of a gap box, or -1 for any other control.
     int gapIndexOf(const QObject* control) const;
 
@@ -88,6 +83,8 @@ private:
     design::BuiltTable built_;
     GapExercise* exercise_ = nullptr;
     QList<AnswerBox*> gapBoxes_;
+    // The rows that form the text, in reading order, with their controls.
+    QList<QPair<const design::Row*, QWidget*>> textPieces_;
     // Answer boxes that are no gap, such as exercise 2's Text2, with the gap they come before.
     QList<QPair<AnswerBox*, int>> answerBoxesBeforeGaps_;
     // The size of each gap's text as designed, which a solved gap may outgrow.

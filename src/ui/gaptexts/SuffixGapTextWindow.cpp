@@ -3,7 +3,6 @@
 #include "ui/gaptexts/Gyak5Design.h"
 #include "logic/lesson/HelpTexts.h"
 
-#include <QLabel>
 
 namespace {
 
@@ -32,14 +31,19 @@ const gapdesign::GapLook& SuffixGapTextWindow::lookOf(int) const
 }
 
 // The person over a paragraph ("Én" over the account, "Te" over the questions) stands on a row
-// of its own: the paragraph of a gap is the one under the nearest person above it.
+// of its own: the paragraph of a gap is the one under the nearest person above it in the design.
 QString SuffixGapTextWindow::speakerOf(int gap) const
 {
-    const QLabel* speaker = nullptr;
-    for (const gapdesign::Part part : {gapdesign::FirstSpeaker, gapdesign::SecondSpeaker}) {
-        const auto* person = built().part<QLabel>(part);
-        if (person->y() <= gapBox(gap)->y() && (!speaker || person->y() > speaker->y()))
-            speaker = person;
+    const design::Row* speaker = nullptr;
+    const design::Row* gapRow = nullptr;
+    for (const design::Row& row : gapdesign::Gyak5Rows) {
+        if (row.gap == gap)
+            gapRow = &row;
     }
-    return speaker ? speaker->text() : QString();
+    for (const design::Row& row : gapdesign::Gyak5Rows) {
+        const bool person = row.part == gapdesign::FirstSpeaker || row.part == gapdesign::SecondSpeaker;
+        if (person && gapRow && row.top <= gapRow->top && (!speaker || row.top > speaker->top))
+            speaker = &row;
+    }
+    return speaker ? QString::fromUtf8(speaker->caption) : QString();
 }
