@@ -160,7 +160,7 @@ void AnswerBoxesTest::altKeysNeverType()
     QFETCH(QString, typed);
     TestProgram lumex;
     ExerciseWindow* window = lumex.openFromChooser(exerciseNamed(exercise));
-    QVERIFY(window && QTest::qWaitForWindowActive(window));
+    QVERIFY(window && QTest::qWaitForWindowActive(window, WindowWaitMs));
     if (started)
         click(window, "Command1");
     auto* answerBox = widget<QLineEdit>(window, qPrintable(box));
@@ -189,7 +189,7 @@ void AnswerBoxesTest::programTextLeavesNothingToUndo()
     QFETCH(QString, exercise);
     TestProgram lumex;
     ExerciseWindow* window = lumex.openFromChooser(exerciseNamed(exercise));
-    QVERIFY(window && QTest::qWaitForWindowActive(window));
+    QVERIFY(window && QTest::qWaitForWindowActive(window, WindowWaitMs));
 
     if (auto* drill = qobject_cast<WordDrillWindow*>(window)) {
         // A right answer: the next word comes into the word box, the suffix box empties.
@@ -290,7 +290,7 @@ void AnswerBoxesTest::gapBoxesDescribeTheirSentence()
     TestProgram lumex;
     const Exercise lesson = gapTextCase(exercise).exercise;
     auto* window = qobject_cast<GapTextWindow*>(lumex.openFromChooser(lesson));
-    QVERIFY(window && QTest::qWaitForWindowActive(window));
+    QVERIFY(window && QTest::qWaitForWindowActive(window, WindowWaitMs));
     QCOMPARE(describedAs(gapBox(window, gap)), sentence);
     QCOMPARE(namedAs(gapBox(window, gap)), sentence);
 
@@ -309,7 +309,7 @@ void AnswerBoxesTest::wordsOfAGapsAnswerDescribeItsSentence()
 {
     TestProgram lumex;
     auto* window = qobject_cast<GapTextWindow*>(lumex.openFromChooser(Exercise::Ex2));
-    QVERIFY(window && QTest::qWaitForWindowActive(window));
+    QVERIFY(window && QTest::qWaitForWindowActive(window, WindowWaitMs));
     // Text2 holds "nem drága", the words before gap 15: it is heard with gap 15's sentence.
     QCOMPARE(describedAs(widget<QLineEdit>(window, "Text2")), describedAs(gapBox(window, 15)));
     QVERIFY(describedAs(gapBox(window, 15)).contains(QStringLiteral("nem drága")));
@@ -321,7 +321,7 @@ void AnswerBoxesTest::personChangeRedescribesTheGaps()
     QVERIFY(persons.size() > 2);
     TestProgram lumex;
     auto* window = qobject_cast<GapTextWindow*>(lumex.openFromChooser(Exercise::Ex6));
-    QVERIFY(window && QTest::qWaitForWindowActive(window));
+    QVERIFY(window && QTest::qWaitForWindowActive(window, WindowWaitMs));
     for (const PersonWords& person : {persons.at(0), persons.at(2)}) {
         QVERIFY(choosePerson(window, person.item));
         // Gap 1 stands after "Ő nem diák" (or the person's words), before ", hanem" and the
@@ -361,7 +361,7 @@ void AnswerBoxesTest::boxesTakeWhatTheLearnerSees()
     QFETCH(bool, right);
     TestProgram lumex;
     ExerciseWindow* window = lumex.openFromChooser(exerciseNamed(exercise));
-    QVERIFY(window && QTest::qWaitForWindowActive(window));
+    QVERIFY(window && QTest::qWaitForWindowActive(window, WindowWaitMs));
     click(window, "Command1");
     QString answer;
     QLineEdit* box = nullptr;

@@ -484,7 +484,7 @@ void AppTest::charShowsAndHidesTheLegend()
     QFETCH(bool, byAccessKey);
     TestProgram lumex;
     WordDrillWindow* drill = lumex.openWordDrill(Exercise::Ex1a);
-    QVERIFY(QTest::qWaitForWindowActive(drill));
+    QVERIFY(QTest::qWaitForWindowActive(drill, WindowWaitMs));
     auto* legend = widget<QLabel>(drill, "Label6");
     auto* charButton = widget<QPushButton>(drill, "Command11");
     QCOMPARE(charButton->text(), QStringLiteral("&Char"));
@@ -501,10 +501,10 @@ void AppTest::charShowsAndHidesTheLegend()
     click(drill, "Command1");
     pressChar();
     // An access key presses its button with a short animation.
-    QTRY_VERIFY(legend->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(legend->isVisible(), WindowWaitMs);
     QCOMPARE(drill->focusWidget(), widget<QWidget>(drill, "Text2"));
     pressChar();
-    QTRY_VERIFY(!legend->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(!legend->isVisible(), WindowWaitMs);
     QCOMPARE(drill->focusWidget(), charButton);
     // The legend is whole when shown.
     QVERIFY(legend->width() >= legend->sizeHint().width());
@@ -981,7 +981,7 @@ void AppTest::designColoursAreFlat()
     } else if (window == u"gyak6") {
         shown = lumex.openFromChooser(Exercise::Ex6);
     }
-    QVERIFY(QTest::qWaitForWindowExposed(shown));
+    QVERIFY(QTest::qWaitForWindowExposed(shown, WindowWaitMs));
     auto* face = widget<QWidget>(shown, qPrintable(control));
     const QImage picture = face->grab().toImage();
     const qreal ratio = picture.devicePixelRatio();

@@ -274,7 +274,7 @@ void DesktopTest::wrongAnswerMessageComesInFrontAndGivesTheFocusBack()
     ChooserWindow* chooser = lumex.startToChooser();
     click(chooser, "AniButton1");
     ExerciseWindow* drill = lumex.program.exerciseWindow();
-    QVERIFY(QTest::qWaitForWindowActive(drill));
+    QVERIFY(QTest::qWaitForWindowActive(drill, WindowWaitMs));
     click(drill, "Command1");
     auto* suffixBox = widget<QLineEdit>(drill, "Text2");
     QTest::keyClicks(suffixBox, QStringLiteral("x"));
@@ -319,10 +319,10 @@ void DesktopTest::learnerTypesOnAfterOkingTheMessage()
     QFETCH(bool, byEnter);
     DesktopProgram lumex;
     ChooserWindow* chooser = lumex.startToChooser();
-    QVERIFY(QTest::qWaitForWindowActive(chooser));
+    QVERIFY(QTest::qWaitForWindowActive(chooser, WindowWaitMs));
     click(chooser, "AniButton1");
     ExerciseWindow* drill = lumex.program.exerciseWindow();
-    QVERIFY(QTest::qWaitForWindowActive(drill));
+    QVERIFY(QTest::qWaitForWindowActive(drill, WindowWaitMs));
     click(drill, "Command1");
     auto* suffixBox = widget<QLineEdit>(drill, "Text2");
     QCOMPARE(QApplication::focusWidget(), suffixBox);
@@ -356,7 +356,7 @@ void DesktopTest::splashClosedUnderItsInformationMessage()
     DesktopProgram lumex;
     lumex.program.start();
     QPointer<AboutWindow> splash = lumex.program.about();
-    QVERIFY(QTest::qWaitForWindowExposed(splash));
+    QVERIFY(QTest::qWaitForWindowExposed(splash, WindowWaitMs));
     // The splash time runs out while the learner reads the information.
     whenMessageShown(this, [](QMessageBox*) { QTest::qWait(1000); });
     QTest::mouseClick(widget<QWidget>(splash, "Image2"), Qt::LeftButton);
@@ -442,7 +442,7 @@ void DesktopTest::minimisedMessageComesBackWhenTheLearnerTurnsToAWindow()
         lumex.program.showAbout();
     }
     QPointer<AboutWindow> about = lumex.program.about();
-    QVERIFY(QTest::qWaitForWindowExposed(about));
+    QVERIFY(QTest::qWaitForWindowExposed(about, WindowWaitMs));
 
     bool minimisedFirst = false;
     bool cameBack = false;
@@ -452,7 +452,7 @@ void DesktopTest::minimisedMessageComesBackWhenTheLearnerTurnsToAWindow()
         // the splash closes.
         QVERIFY(QTest::qWaitFor([&] { return lumex.program.chooser(); }, 5000));
         ChooserWindow* chooser = lumex.program.chooser();
-        QVERIFY(QTest::qWaitForWindowExposed(chooser));
+        QVERIFY(QTest::qWaitForWindowExposed(chooser, WindowWaitMs));
         QVERIFY(QTest::qWaitFor([box] { return inFront(box); }, 5000));
         // The window manager's minimise button. The window manager may give the focus to
         // another window of the program at once, which brings the message straight back.
@@ -474,7 +474,7 @@ void DesktopTest::minimisedMessageComesBackWhenTheLearnerTurnsToAWindow()
     if (about && about->isVisible())
         click(about, "Command1");
     ChooserWindow* chooser = lumex.program.chooser();
-    QVERIFY(QTest::qWaitForWindowActive(chooser));
+    QVERIFY(QTest::qWaitForWindowActive(chooser, WindowWaitMs));
     QVERIFY(clickOnScreen(widget<QWidget>(chooser, "AniPushButton2")));
     QTRY_VERIFY_WITH_TIMEOUT(lumex.program.exerciseWindow(), 5000);
 }
@@ -484,12 +484,12 @@ void DesktopTest::minimisedWindowComesBackWhenBroughtForward()
     REQUIRE_WINDOW_MANAGER();
     DesktopProgram lumex;
     ChooserWindow* chooser = lumex.startToChooser();
-    QVERIFY(QTest::qWaitForWindowActive(chooser));
+    QVERIFY(QTest::qWaitForWindowActive(chooser, WindowWaitMs));
 
     // Help > About again finds About minimised.
     lumex.program.showAbout();
     AboutWindow* about = lumex.program.about();
-    QVERIFY(QTest::qWaitForWindowActive(about));
+    QVERIFY(QTest::qWaitForWindowActive(about, WindowWaitMs));
     about->showMinimized();
     QTRY_VERIFY_WITH_TIMEOUT(minimised(about), 5000);
     chooseMenu(chooser, "mnuabout");
@@ -500,7 +500,7 @@ void DesktopTest::minimisedWindowComesBackWhenBroughtForward()
     // The background, minimised by the learner, comes back maximised when the chooser reopens.
     click(chooser, "AniPushButton5");
     ExerciseWindow* exercise = lumex.program.exerciseWindow();
-    QVERIFY(QTest::qWaitForWindowActive(exercise));
+    QVERIFY(QTest::qWaitForWindowActive(exercise, WindowWaitMs));
     BackgroundWindow* background = lumex.program.background();
     background->showMinimized();
     QTRY_VERIFY_WITH_TIMEOUT(minimised(background), 5000);
@@ -528,7 +528,7 @@ void DesktopTest::recalledMessageRestoresItsMinimisedOwner()
     QWidget other;
     other.resize(200, 100);
     other.show();
-    QVERIFY(QTest::qWaitForWindowExposed(message));
+    QVERIFY(QTest::qWaitForWindowExposed(message, WindowWaitMs));
     owner.setWindowState(owner.windowState() | Qt::WindowMinimized);
     message->setWindowState(message->windowState() | Qt::WindowMinimized);
     QVERIFY(owner.isMinimized());

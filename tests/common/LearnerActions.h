@@ -8,6 +8,11 @@ class QAbstractButton;
 
 // What a learner does: clicks, key presses, menu choices.
 
+// How long a test waits for a window to show, take the activation or change as asked: a window
+// manager answers within a second on a quiet machine and may take many on a busy one, where Qt
+// Test's own 5 s would fail a test for no fault of the program.
+constexpr int WindowWaitMs = 30000;
+
 // The named control of a window; fails the test when there is none.
 template <typename T = QWidget>
 T* widget(QWidget* window, const char* name)

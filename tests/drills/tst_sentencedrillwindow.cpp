@@ -390,7 +390,7 @@ void SentenceDrillWindowTest::charAppearsWithStartAndKeepsTheFocusInTheBox()
     QFETCH(bool, byAccessKey);
     TestProgram lumex;
     SentenceDrillWindow* window = lumex.openSentenceDrill();
-    QVERIFY(QTest::qWaitForWindowActive(window));
+    QVERIFY(QTest::qWaitForWindowActive(window, WindowWaitMs));
     auto* charButton = widget<QPushButton>(window, "Command11");
     auto* legend = widget<QLabel>(window, "Label6");
     QCOMPARE(legend->text(), QStringLiteral("á  ( ' );  é ( ; );  í ( ` );  ó ( = );  ö ( 0 );  "
@@ -417,10 +417,10 @@ void SentenceDrillWindowTest::charAppearsWithStartAndKeepsTheFocusInTheBox()
             click(charButton);
     };
     pressChar();
-    QTRY_VERIFY(legend->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(legend->isVisible(), WindowWaitMs);
     QCOMPARE(window->focusWidget(), answerBox(window));
     pressChar();
-    QTRY_VERIFY(!legend->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(!legend->isVisible(), WindowWaitMs);
     QCOMPARE(window->focusWidget(), answerBox(window));
 
     // It stays from then on, also through Plus.

@@ -173,7 +173,7 @@ GapTextWindow* GapTextWindowsTest::open(TestProgram& lumex, int exercise)
 {
     auto* window = qobject_cast<GapTextWindow*>(lumex.openFromChooser(exerciseOf(exercise)));
     // A gap box learns that it has the focus only in the active window, as on a desktop.
-    if (!window || !QTest::qWaitForWindowActive(window))
+    if (!window || !QTest::qWaitForWindowActive(window, WindowWaitMs))
         return nullptr;
     return window;
 }

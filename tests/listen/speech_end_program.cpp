@@ -29,11 +29,11 @@ int main(int argc, char* argv[])
     program.finishSplash();
     QTimer::singleShot(0, &program, [&] {
         ChooserWindow* chooser = program.chooser();
-        if (!QTest::qWaitForWindowActive(chooser))
+        if (!QTest::qWaitForWindowActive(chooser, WindowWaitMs))
             std::printf("the chooser is not active\n");
         click(chooser, rowOf(Exercise::Ex1a).chooserButton);
         ExerciseWindow* drill = program.exerciseWindow();
-        if (!QTest::qWaitForWindowActive(drill))
+        if (!QTest::qWaitForWindowActive(drill, WindowWaitMs))
             std::printf("the drill is not active\n");
         click(drill, "Command1");
         QTest::keyClick(drill->focusWidget(), Qt::Key_F5);

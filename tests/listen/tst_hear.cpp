@@ -81,10 +81,10 @@ void HearTest::listenInExercise1aSpeaksTheWord()
     program_->start();
     program_->finishSplash();
     ChooserWindow* chooser = program_->chooser();
-    QVERIFY(chooser && QTest::qWaitForWindowActive(chooser));
+    QVERIFY(chooser && QTest::qWaitForWindowActive(chooser, WindowWaitMs));
     click(chooser, rowOf(Exercise::Ex1a).chooserButton);
     auto* window = qobject_cast<WordDrillWindow*>(program_->exerciseWindow());
-    QVERIFY(window && QTest::qWaitForWindowActive(window));
+    QVERIFY(window && QTest::qWaitForWindowActive(window, WindowWaitMs));
     click(window, "Command1");
     const QString word = widget<QLineEdit>(window, "Text1")->text();
     QVERIFY(!word.isEmpty());
@@ -125,7 +125,7 @@ void HearTest::listenInExercises4And5SpeaksTheSentence()
         QSKIP("needs exercise 1a open");
     click(program_->exerciseWindow(), "Command15");
     auto* sentenceDrill = program_->exerciseWindow();
-    QVERIFY(QTest::qWaitForWindowActive(sentenceDrill));
+    QVERIFY(QTest::qWaitForWindowActive(sentenceDrill, WindowWaitMs));
     click(sentenceDrill, "Command1");
     const QString sentence = widget<QLabel>(sentenceDrill, "Label3")->text();
     QVERIFY(!sentence.isEmpty());
@@ -137,7 +137,7 @@ void HearTest::listenInExercises4And5SpeaksTheSentence()
 
     click(sentenceDrill, "Command8");
     auto* gapText = program_->exerciseWindow();
-    QVERIFY(QTest::qWaitForWindowActive(gapText));
+    QVERIFY(QTest::qWaitForWindowActive(gapText, WindowWaitMs));
     click(gapText, "Command1");
     QVERIFY(session_.startRecording());
     QTest::keyClick(gapText->focusWidget(), Qt::Key_F5);

@@ -81,9 +81,9 @@ void lookIntoOptions(QWidget* window)
     auto* options = window->findChild<QMenu*>(QStringLiteral("mnuOptions"));
     QVERIFY(options);
     QTest::keyClick(window, Qt::Key_O, Qt::AltModifier);
-    QTRY_VERIFY(options->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(options->isVisible(), WindowWaitMs);
     QTest::keyClick(options, Qt::Key_Escape);
-    QTRY_VERIFY(!options->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(!options->isVisible(), WindowWaitMs);
 }
 
 QString wordOnScreen(WordDrillWindow* window)
@@ -128,7 +128,7 @@ void ListenTest::wordDrillSpeaksTheWordOnShow()
     QFETCH(int, variant);
     TestProgram lumex;
     WordDrillWindow* window = lumex.openWordDrill(exercise);
-    QVERIFY(window && QTest::qWaitForWindowActive(window));
+    QVERIFY(window && QTest::qWaitForWindowActive(window, WindowWaitMs));
 
     // Before Start no word is on show: nothing is said, and the voice is not even loaded.
     pressListen(window);
@@ -161,7 +161,7 @@ void ListenTest::sentenceDrillSpeaksTheSentenceOnShow()
 {
     TestProgram lumex;
     SentenceDrillWindow* window = lumex.openSentenceDrill();
-    QVERIFY(window && QTest::qWaitForWindowActive(window));
+    QVERIFY(window && QTest::qWaitForWindowActive(window, WindowWaitMs));
     auto* sentence = widget<QLabel>(window, "Label3");
 
     pressListen(window);
@@ -207,7 +207,7 @@ void ListenTest::gapTextSpeaksTheSentenceOfTheCurrentGap()
     QCOMPARE(steps.size(), 5);
     TestProgram lumex;
     ExerciseWindow* window = lumex.openFromChooser(exercise);
-    QVERIFY(window && QTest::qWaitForWindowActive(window));
+    QVERIFY(window && QTest::qWaitForWindowActive(window, WindowWaitMs));
 
     // The text is on show before Start: Listen says the sentence of the first gap as it stands.
     pressListen(window);
@@ -258,7 +258,7 @@ void ListenTest::rightGapsAreSpokenAsTheWordOrTheSentenceTheyComplete()
                             .arg(number)));
     TestProgram lumex;
     ExerciseWindow* window = lumex.openFromChooser(text.exercise);
-    QVERIFY(window && QTest::qWaitForWindowActive(window));
+    QVERIFY(window && QTest::qWaitForWindowActive(window, WindowWaitMs));
     click(window, "Command1");
     chooseMenu(window, "mnuSpeakAnswers");
     const GapKeyTable keys = readGapKeys(number, QStringLiteral("Karin"));
@@ -274,7 +274,7 @@ void ListenTest::aFinishedSetSpeaksItsLastRightAnswer()
 {
     TestProgram lumex;
     WordDrillWindow* window = lumex.openWordDrill(Exercise::Ex1a);
-    QVERIFY(window && QTest::qWaitForWindowActive(window));
+    QVERIFY(window && QTest::qWaitForWindowActive(window, WindowWaitMs));
     click(window, "Command1");
     QVERIFY(answerToTheEnd(window, 100) > 0);
     QVERIFY(wordOnScreen(window).isEmpty());
@@ -290,7 +290,7 @@ void ListenTest::listenAgainStartsFromTheBeginning()
 {
     TestProgram lumex;
     WordDrillWindow* window = lumex.openWordDrill(Exercise::Ex1a);
-    QVERIFY(window && QTest::qWaitForWindowActive(window));
+    QVERIFY(window && QTest::qWaitForWindowActive(window, WindowWaitMs));
     click(window, "Command1");
     const Utterance word = hungarian(wordOnScreen(window));
     pressListen(window);
@@ -308,7 +308,7 @@ void ListenTest::whatIsAskedWhileTheVoiceLoadsIsSpokenWhenReady()
     TestProgram lumex;
     lumex.speech.loadsAtOnce = false;
     WordDrillWindow* window = lumex.openWordDrill(Exercise::Ex1a);
-    QVERIFY(window && QTest::qWaitForWindowActive(window));
+    QVERIFY(window && QTest::qWaitForWindowActive(window, WindowWaitMs));
     click(window, "Command1");
     const QString word = wordOnScreen(window);
     pressListen(window);
@@ -328,7 +328,7 @@ void ListenTest::speakRightAnswersIsOffAtStartAndOneForAllWindows()
     {
         TestProgram lumex;
         WordDrillWindow* drill = lumex.openWordDrill(Exercise::Ex1a);
-        QVERIFY(drill && QTest::qWaitForWindowActive(drill));
+        QVERIFY(drill && QTest::qWaitForWindowActive(drill, WindowWaitMs));
         QVERIFY(!action(drill, "mnuSpeakAnswers")->isChecked());
         click(drill, "Command1");
         typeAnswer(drill, answerOnScreen(drill));
@@ -338,7 +338,7 @@ void ListenTest::speakRightAnswersIsOffAtStartAndOneForAllWindows()
         QVERIFY(action(drill, "mnuSpeakAnswers")->isChecked());
         click(drill, "Command8");
         ExerciseWindow* gaps = lumex.program.exerciseWindow();
-        QVERIFY(gaps && gaps != drill && QTest::qWaitForWindowActive(gaps));
+        QVERIFY(gaps && gaps != drill && QTest::qWaitForWindowActive(gaps, WindowWaitMs));
         QVERIFY(action(gaps, "mnuSpeakAnswers")->isChecked());
         click(gaps, "Command1");
         QVERIFY(answerFocusedGap(gaps, 5, readGapKeys(5).keys.at(0)));
@@ -350,7 +350,7 @@ void ListenTest::speakRightAnswersIsOffAtStartAndOneForAllWindows()
     }
     TestProgram again;
     WordDrillWindow* drill = again.openWordDrill(Exercise::Ex1a);
-    QVERIFY(drill && QTest::qWaitForWindowActive(drill));
+    QVERIFY(drill && QTest::qWaitForWindowActive(drill, WindowWaitMs));
     QVERIFY(!action(drill, "mnuSpeakAnswers")->isChecked());
 }
 
@@ -362,7 +362,7 @@ void ListenTest::withoutSpeechTheItemsAreDisabledAndSayWhy()
         TestProgram lumex;
         lumex.speech.engineInstalled = false;
         WordDrillWindow* window = lumex.openWordDrill(Exercise::Ex1a);
-        QVERIFY(window && QTest::qWaitForWindowActive(window));
+        QVERIFY(window && QTest::qWaitForWindowActive(window, WindowWaitMs));
         QVERIFY(action(window, "mnuListen")->isEnabled());
         lookIntoOptions(window);
         for (const char* name : {"mnuListen", "mnuSpeakAnswers"}) {
@@ -385,7 +385,7 @@ void ListenTest::withoutSpeechTheItemsAreDisabledAndSayWhy()
     lumex.speech.engineInstalled = false;
     lumex.speech.loadsAtOnce = false;
     WordDrillWindow* window = lumex.openWordDrill(Exercise::Ex1a);
-    QVERIFY(window && QTest::qWaitForWindowActive(window));
+    QVERIFY(window && QTest::qWaitForWindowActive(window, WindowWaitMs));
     click(window, "Command1");
     pressListen(window);
     QVERIFY(action(window, "mnuListen")->isEnabled());
@@ -413,7 +413,7 @@ void ListenTest::withoutSpeechF5TellsWhyOnce()
     lumex.speech.engineInstalled = false;
     lumex.speech.loadsAtOnce = false;
     WordDrillWindow* window = lumex.openWordDrill(Exercise::Ex1a);
-    QVERIFY(window && QTest::qWaitForWindowActive(window));
+    QVERIFY(window && QTest::qWaitForWindowActive(window, WindowWaitMs));
     click(window, "Command1");
     ScreenReaderLog log;
     if (optionsFirst) {
@@ -430,7 +430,7 @@ void ListenTest::withoutSpeechF5TellsWhyOnce()
     pressListen(window);
     click(window, "Command15");
     ExerciseWindow* sentences = lumex.program.exerciseWindow();
-    QVERIFY(sentences && sentences != window && QTest::qWaitForWindowActive(sentences));
+    QVERIFY(sentences && sentences != window && QTest::qWaitForWindowActive(sentences, WindowWaitMs));
     click(sentences, "Command1");
     pressListen(sentences);
     QVERIFY2(!log.take(QStringLiteral("notice")).contains(notice), "told twice");

@@ -84,10 +84,10 @@ void SpeechLoadTest::nothingOfSpeechIsLoadedBeforeTheFirstRequest()
     program.start();
     program.finishSplash();
     ChooserWindow* chooser = program.chooser();
-    QVERIFY(chooser && QTest::qWaitForWindowExposed(chooser));
+    QVERIFY(chooser && QTest::qWaitForWindowExposed(chooser, WindowWaitMs));
     click(chooser, rowOf(Exercise::Ex1a).chooserButton);
     auto* window = qobject_cast<WordDrillWindow*>(program.exerciseWindow());
-    QVERIFY(window && QTest::qWaitForWindowExposed(window));
+    QVERIFY(window && QTest::qWaitForWindowExposed(window, WindowWaitMs));
     click(window, "Command1");
     // Options, opened from the menu bar, looks whether speech is installed, without loading it.
     auto* options = window->findChild<QMenu*>(QStringLiteral("mnuOptions"));

@@ -172,10 +172,10 @@ void SpeechServerTest::theFirstWordComesAsSoonAsSpdSaysIt()
     program_->start();
     program_->finishSplash();
     ChooserWindow* chooser = program_->chooser();
-    QVERIFY(chooser && QTest::qWaitForWindowActive(chooser));
+    QVERIFY(chooser && QTest::qWaitForWindowActive(chooser, WindowWaitMs));
     click(chooser, rowOf(Exercise::Ex1a).chooserButton);
     ExerciseWindow* drill = program_->exerciseWindow();
-    QVERIFY(drill && QTest::qWaitForWindowActive(drill));
+    QVERIFY(drill && QTest::qWaitForWindowActive(drill, WindowWaitMs));
     click(drill, "Command1");
     QVERIFY(session_->startRecording());
     session_->markRecording();
@@ -209,7 +209,7 @@ void SpeechServerTest::anotherClientIsNeverCancelled()
         QSKIP("needs exercise 1a open");
     click(program_->exerciseWindow(), "Command8");
     ExerciseWindow* gapText = program_->exerciseWindow();
-    QVERIFY(gapText && QTest::qWaitForWindowActive(gapText));
+    QVERIFY(gapText && QTest::qWaitForWindowActive(gapText, WindowWaitMs));
     click(gapText, "Command1");
     // A screen reader's client: speech-dispatcher's own library, at the priority Orca speaks.
     char* error = nullptr;

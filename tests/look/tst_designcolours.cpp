@@ -209,7 +209,7 @@ void DesignColours::everyControlShowsItsDesignedColours()
     QVERIFY2(!designed.isEmpty(), qPrintable(OracleFile + QStringLiteral(" could not be read")));
     TestProgram lumex;
     QWidget* window = open(lumex);
-    QVERIFY(window && QTest::qWaitForWindowExposed(window));
+    QVERIFY(window && QTest::qWaitForWindowExposed(window, WindowWaitMs));
     // No focus ring, no caret: the colours of the design alone.
     if (QWidget* focused = QApplication::focusWidget())
         focused->clearFocus();

@@ -246,7 +246,7 @@ void LowVision::zoomFollowsTheKeys()
     QCOMPARE(designPart(chooser).size(), QSize(qRound(alap.width() * 1.25), qRound(alap.height() * 1.25)));
 
     ExerciseWindow* drill = lumex.openFromChooser(Exercise::Ex1a);
-    QVERIFY(QTest::qWaitForWindowActive(drill));
+    QVERIFY(QTest::qWaitForWindowActive(drill, WindowWaitMs));
     click(drill, "Command1");
     auto* word = widget<QLineEdit>(drill, "Text1");
     auto* suffix = widget<QLineEdit>(drill, "Text2");
@@ -495,7 +495,7 @@ void LowVision::highContrastHonoured()
 
     // The focus ring in the highlight colour, on the word box of 1a started.
     ExerciseWindow* drill = qobject_cast<ExerciseWindow*>(openWindow(lumex, QStringLiteral("1a")));
-    QVERIFY(QTest::qWaitForWindowActive(drill));
+    QVERIFY(QTest::qWaitForWindowActive(drill, WindowWaitMs));
     click(drill, "Command1");
     QWidget* focused = QApplication::focusWidget();
     QVERIFY(focused && qobject_cast<QLineEdit*>(focused));
@@ -506,7 +506,7 @@ void LowVision::highContrastHonoured()
 
     // In 2, a solved gap is underlined; an open one with the same words is not.
     ExerciseWindow* text = qobject_cast<ExerciseWindow*>(openWindow(lumex, QStringLiteral("2")));
-    QVERIFY(QTest::qWaitForWindowActive(text));
+    QVERIFY(QTest::qWaitForWindowActive(text, WindowWaitMs));
     click(text, "Command1");
     QLineEdit* solved = gapBox(text, 0);
     QLineEdit* open = gapBox(text, 1);

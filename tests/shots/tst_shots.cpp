@@ -275,13 +275,13 @@ void ScreenshotTour::desktopWithAWrongAnswerMessage()
     program.start();
     program.finishSplash();
     ChooserWindow* chooser = program.chooser();
-    QVERIFY(QTest::qWaitForWindowActive(chooser));
+    QVERIFY(QTest::qWaitForWindowActive(chooser, WindowWaitMs));
     QTest::qWait(300);
     QVERIFY(saveScreen(chooser->screen(), QStringLiteral("desktop-alap")));
 
     click(chooser, "AniButton1");
     ExerciseWindow* drill = program.exerciseWindow();
-    QVERIFY(QTest::qWaitForWindowActive(drill));
+    QVERIFY(QTest::qWaitForWindowActive(drill, WindowWaitMs));
     click(drill, "Command1");
     typeOnEnglishKeyboard(widget<QLineEdit>(drill, "Text2"), QStringLiteral("x"));
     QTest::qWait(300);
@@ -357,7 +357,7 @@ void ScreenshotTour::gapText()
     const QStringList keys = readGapKeys(number, person).keys;
     TestProgram lumex;
     auto* window = qobject_cast<GapTextWindow*>(lumex.openFromChooser(exercise));
-    QVERIFY(window && QTest::qWaitForWindowActive(window));
+    QVERIFY(window && QTest::qWaitForWindowActive(window, WindowWaitMs));
     QVERIFY(save(window, name + QStringLiteral("-opened")));
     QCOMPARE(textsCutOff(window).join(u','), QString());
 
@@ -435,7 +435,7 @@ void ScreenshotTour::boxesHoldTheirTextUnderAWidePadding()
     const QStringList keys = readGapKeys(number, person).keys;
     TestProgram lumex;
     auto* window = qobject_cast<GapTextWindow*>(lumex.openFromChooser(exercise));
-    QVERIFY(window && QTest::qWaitForWindowActive(window));
+    QVERIFY(window && QTest::qWaitForWindowActive(window, WindowWaitMs));
     if (!person.isEmpty())
         QVERIFY(choosePerson(window, person));
     click(window, "Command1");

@@ -127,7 +127,7 @@ void pressAltKey(QWidget* window, Qt::Key key)
 WordDrillWindow* startedWordDrill(TestProgram& lumex)
 {
     WordDrillWindow* window = lumex.openWordDrill(Exercise::Ex3b);
-    if (!window || !QTest::qWaitForWindowActive(window))
+    if (!window || !QTest::qWaitForWindowActive(window, WindowWaitMs))
         return nullptr;
     click(window, "Command1");
     return window;
@@ -153,7 +153,7 @@ void SpokenTest::openingSpeaksTheHeadingWithTheFocus()
     TestProgram lumex;
     ScreenReaderLog log;
     ExerciseWindow* window = lumex.openFromChooser(exercise);
-    QVERIFY(window && QTest::qWaitForWindowActive(window));
+    QVERIFY(window && QTest::qWaitForWindowActive(window, WindowWaitMs));
     QCoreApplication::processEvents();
     // The focus the window opens with is heard inside its form, whose name is the heading.
     const QStringList focus = log.take(QStringLiteral("focus"));
@@ -214,7 +214,7 @@ void SpokenTest::rightSentenceIsSpokenWithTheNextSentence()
 {
     TestProgram lumex;
     SentenceDrillWindow* window = lumex.openSentenceDrill();
-    QVERIFY(window && QTest::qWaitForWindowActive(window));
+    QVERIFY(window && QTest::qWaitForWindowActive(window, WindowWaitMs));
     click(window, "Command1");
     ScreenReaderLog log;
     const QString key = keyOnScreen(window);
@@ -229,7 +229,7 @@ void SpokenTest::rightGapIsSpokenBeforeTheNextGap()
 {
     TestProgram lumex;
     auto* window = qobject_cast<GapTextWindow*>(lumex.openFromChooser(Exercise::Ex5));
-    QVERIFY(window && QTest::qWaitForWindowActive(window));
+    QVERIFY(window && QTest::qWaitForWindowActive(window, WindowWaitMs));
     click(window, "Command1");
     const GapKeyTable table = readGapKeys(5);
     QCOMPARE(table.written.at(1), QStringLiteral("lakik"));
@@ -247,7 +247,7 @@ void SpokenTest::rightEndingsAreSpokenInTheWordsTheyEnd()
 {
     TestProgram lumex;
     auto* window = qobject_cast<GapTextWindow*>(lumex.openFromChooser(Exercise::Ex2));
-    QVERIFY(window && QTest::qWaitForWindowActive(window));
+    QVERIFY(window && QTest::qWaitForWindowActive(window, WindowWaitMs));
     click(window, "Command1");
     const GapKeyTable table = readGapKeys(2);
     // The first sentences of the text as they fill up: a gap followed by another of its sentence
@@ -285,7 +285,7 @@ void SpokenTest::mappedKeysAreSpokenAsTheirLetters()
     QFETCH(QStringList, heard);
     TestProgram lumex;
     WordDrillWindow* window = lumex.openWordDrill(Exercise::Ex1a);
-    QVERIFY(window && QTest::qWaitForWindowActive(window));
+    QVERIFY(window && QTest::qWaitForWindowActive(window, WindowWaitMs));
     click(window, "Command1");
     auto* suffix = widget<QLineEdit>(window, "Text2");
     QVERIFY(suffix->hasFocus());
@@ -304,7 +304,7 @@ void SpokenTest::aSolvedGapSpeaksNoLetter()
 {
     TestProgram lumex;
     auto* window = qobject_cast<GapTextWindow*>(lumex.openFromChooser(Exercise::Ex5));
-    QVERIFY(window && QTest::qWaitForWindowActive(window));
+    QVERIFY(window && QTest::qWaitForWindowActive(window, WindowWaitMs));
     click(window, "Command1");
     QVERIFY(answerFocusedGap(window, 5, readGapKeys(5).keys.at(0)));
     QLineEdit* solved = gapBox(window, 0);
@@ -320,7 +320,7 @@ void SpokenTest::piecesOfTheTextAreHeardWithTheirGap()
 {
     TestProgram lumex;
     ExerciseWindow* window = lumex.openFromChooser(Exercise::Ex6);
-    QVERIFY(window && QTest::qWaitForWindowActive(window));
+    QVERIFY(window && QTest::qWaitForWindowActive(window, WindowWaitMs));
     QCOMPARE(QApplication::focusWidget(), gapBox(window, 0));
     ScreenReaderLog log;
     // Tab goes from gap to gap: the pieces of the text between them are no Tab stops.
@@ -350,7 +350,7 @@ void SpokenTest::boxesAreReadWhole()
 {
     TestProgram lumex;
     auto* gaps = qobject_cast<GapTextWindow*>(lumex.openFromChooser(Exercise::Ex5));
-    QVERIFY(gaps && QTest::qWaitForWindowActive(gaps));
+    QVERIFY(gaps && QTest::qWaitForWindowActive(gaps, WindowWaitMs));
     click(gaps, "Command1");
     // The verb Start writes into gap 1, with the caret after it, and a draft typed into gap 0.
     QCOMPARE(gapBox(gaps, 1)->text(), QStringLiteral("lakik"));
@@ -361,7 +361,7 @@ void SpokenTest::boxesAreReadWhole()
     // 1a, by its go-to button.
     click(gaps, "Command5");
     auto* words = qobject_cast<WordDrillWindow*>(lumex.program.exerciseWindow());
-    QVERIFY(words && QTest::qWaitForWindowActive(words));
+    QVERIFY(words && QTest::qWaitForWindowActive(words, WindowWaitMs));
     click(words, "Command1");
     auto* word = widget<QLineEdit>(words, "Text1");
     QVERIFY(word->text().size() > 1);
@@ -388,7 +388,7 @@ void SpokenTest::gapsOfExerciseFiveSayWhoSpeaks()
     QFETCH(QString, person);
     TestProgram lumex;
     auto* window = qobject_cast<GapTextWindow*>(lumex.openFromChooser(Exercise::Ex5));
-    QVERIFY(window && QTest::qWaitForWindowActive(window));
+    QVERIFY(window && QTest::qWaitForWindowActive(window, WindowWaitMs));
     click(window, "Command1");
     // From Next, as Tab comes into the gap.
     widget<QPushButton>(window, "Command2")->setFocus(Qt::TabFocusReason);
@@ -416,7 +416,7 @@ void SpokenTest::startWithTheFocusInPlaceSaysTheFirstItem()
     QFETCH(Exercise, exercise);
     TestProgram lumex;
     ExerciseWindow* window = lumex.openFromChooser(exercise);
-    QVERIFY(window && QTest::qWaitForWindowActive(window));
+    QVERIFY(window && QTest::qWaitForWindowActive(window, WindowWaitMs));
     auto* gaps = qobject_cast<GapTextWindow*>(window);
     if (!gaps) {
         // The legend puts the focus into the suffix box; Start leaves it there.
@@ -450,7 +450,7 @@ void SpokenTest::firstItemIsHeardOnceAtStart()
     QFETCH(Exercise, exercise);
     TestProgram lumex;
     ExerciseWindow* window = lumex.openFromChooser(exercise);
-    QVERIFY(window && QTest::qWaitForWindowActive(window));
+    QVERIFY(window && QTest::qWaitForWindowActive(window, WindowWaitMs));
     // A drill opens with the focus on Start.
     QCOMPARE(QApplication::focusWidget(), widget<QWidget>(window, "Command1"));
     ScreenReaderLog log;
@@ -475,7 +475,7 @@ void SpokenTest::restartIsHeardBeforeTheTextChanges()
     const GapTextCase& text = gapTextCase(number);
     TestProgram lumex;
     auto* window = qobject_cast<GapTextWindow*>(lumex.openFromChooser(text.exercise));
-    QVERIFY(window && QTest::qWaitForWindowActive(window));
+    QVERIFY(window && QTest::qWaitForWindowActive(window, WindowWaitMs));
     click(window, "Command1");
     const GapKeyTable keys = readGapKeys(number, QStringLiteral("Karin"));
     while (window->gaps().phase() == GapText::Phase::Running)
@@ -514,7 +514,7 @@ void SpokenTest::variantSwitchSaysTheHeading()
     QFETCH(QString, hint);
     TestProgram lumex;
     WordDrillWindow* window = lumex.openWordDrill(from);
-    QVERIFY(window && QTest::qWaitForWindowActive(window));
+    QVERIFY(window && QTest::qWaitForWindowActive(window, WindowWaitMs));
     ScreenReaderLog log;
     if (key == Qt::Key_unknown)
         click(window, "Command10");
@@ -527,7 +527,7 @@ void SpokenTest::verdictComesBeforeTheNextSentenceAfterAWarning()
 {
     TestProgram lumex;
     SentenceDrillWindow* window = lumex.openSentenceDrill();
-    QVERIFY(window && QTest::qWaitForWindowActive(window));
+    QVERIFY(window && QTest::qWaitForWindowActive(window, WindowWaitMs));
     click(window, "Command1");
     ScreenReaderLog log;
     // Each warning is a modal box: the window is inactive while it is up, and the window manager
@@ -537,7 +537,7 @@ void SpokenTest::verdictComesBeforeTheNextSentenceAfterAWarning()
         log.note(QStringLiteral("message ") + event.text);
         box.show();
         box.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&box));
+        QVERIFY(QTest::qWaitForWindowActive(&box, WindowWaitMs));
         box.hide();
     };
     const QString key = keyOnScreen(window);
@@ -546,8 +546,8 @@ void SpokenTest::verdictComesBeforeTheNextSentenceAfterAWarning()
     typed[0] = typed.at(0).toLower();
     typeSentence(window, typed);
     window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(window));
-    QTRY_VERIFY(window->findChild<QLineEdit*>(QStringLiteral("Text2"))->hasFocus());
+    QVERIFY(QTest::qWaitForWindowActive(window, WindowWaitMs));
+    QTRY_VERIFY_WITH_TIMEOUT(window->findChild<QLineEdit*>(QStringLiteral("Text2"))->hasFocus(), WindowWaitMs);
     QTest::qWait(50);
     const QString next = widget<QLabel>(window, "Label3")->text();
     QVERIFY(!next.isEmpty());
@@ -566,7 +566,7 @@ void SpokenTest::marksAreSpokenInWords()
 {
     TestProgram lumex;
     WordDrillWindow* window = lumex.openWordDrill(Exercise::Ex1a);
-    QVERIFY(window && QTest::qWaitForWindowActive(window));
+    QVERIFY(window && QTest::qWaitForWindowActive(window, WindowWaitMs));
     click(window, "Command1");
     auto* mark = widget<QLabel>(window, "Label1");
     for (int answers = 0; mark->text().isEmpty() && answers < 60; ++answers)
@@ -591,7 +591,7 @@ void SpokenTest::charSpeaksTheLegendOnce()
     QFETCH(bool, fromTheButton);
     TestProgram lumex;
     ExerciseWindow* window = lumex.openFromChooser(Exercise::Ex5);
-    QVERIFY(window && QTest::qWaitForWindowActive(window));
+    QVERIFY(window && QTest::qWaitForWindowActive(window, WindowWaitMs));
     auto* charButton = widget<QPushButton>(window, "Command10");
     if (fromTheButton)
         charButton->setFocus(Qt::TabFocusReason);
@@ -613,7 +613,7 @@ void SpokenTest::historyAndPlusAreHeardWithTheirControls()
 {
     TestProgram lumex;
     SentenceDrillWindow* window = lumex.openSentenceDrill();
-    QVERIFY(window && QTest::qWaitForWindowActive(window));
+    QVERIFY(window && QTest::qWaitForWindowActive(window, WindowWaitMs));
     ScreenReaderLog log;
     widget<QPushButton>(window, "Command9")->setFocus(Qt::TabFocusReason);
     const QString plusHeard = log.take(QStringLiteral("focus")).join(u'\n');
@@ -640,9 +640,9 @@ void SpokenTest::minimisedWindowKeepsItsName()
 {
     TestProgram lumex;
     ExerciseWindow* window = lumex.openFromChooser(Exercise::Ex2);
-    QVERIFY(window && QTest::qWaitForWindowActive(window));
+    QVERIFY(window && QTest::qWaitForWindowActive(window, WindowWaitMs));
     window->showMinimized();
-    QTRY_VERIFY(window->isMinimized());
+    QTRY_VERIFY_WITH_TIMEOUT(window->isMinimized(), WindowWaitMs);
     QCOMPARE(QAccessible::queryAccessibleInterface(window)->text(QAccessible::Name), window->windowTitle());
 }
 
@@ -666,17 +666,17 @@ void SpokenTest::checkableMenuItemsSayTheirNewState()
     QFETCH(QStringList, heard);
     TestProgram lumex;
     ExerciseWindow* window = lumex.openFromChooser(exercise);
-    QVERIFY(window && QTest::qWaitForWindowActive(window));
+    QVERIFY(window && QTest::qWaitForWindowActive(window, WindowWaitMs));
     auto* options = window->findChild<QMenu*>(QStringLiteral("mnuOptions"));
     QVERIFY(options);
     ScreenReaderLog log;
     // Twice through the menu by its keys, as a learner toggles the item and back.
     for (int time = 0; time < 2; ++time) {
         pressAltKey(window, Qt::Key_O);
-        QTRY_VERIFY(options->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(options->isVisible(), WindowWaitMs);
         QTest::keyClick(options, key);
-        QTRY_VERIFY(!options->isVisible());
-        QTRY_VERIFY(QTest::qWaitForWindowActive(window));
+        QTRY_VERIFY_WITH_TIMEOUT(!options->isVisible(), WindowWaitMs);
+        QVERIFY(QTest::qWaitForWindowActive(window, WindowWaitMs));
     }
     QCOMPARE(log.take(QStringLiteral("notice")), heard);
 }
