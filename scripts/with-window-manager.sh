@@ -8,8 +8,9 @@ openbox --sm-disable >/dev/null 2>&1 &
 wm=$!
 trap 'kill "$wm" 2>/dev/null || true; wait "$wm" 2>/dev/null || true' EXIT
 
-# The window manager is ready once it has announced itself on the root window.
-for _ in $(seq 100); do
+# The window manager is ready once it has announced itself on the root window: within a second
+# on a quiet machine, many seconds on a busy one.
+for _ in $(seq 600); do
   if xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; then
     break
   fi

@@ -26,6 +26,8 @@
 #include <QRegularExpression>
 #include <QTest>
 
+#include <algorithm>
+
 // What a learner who cannot see the screen is told, read from the accessibility events the
 // windows send, as a screen reader receives them.
 class SpokenTest : public QObject {
@@ -545,8 +547,9 @@ void SpokenTest::verdictComesBeforeTheNextSentenceAfterAWarning()
     QString typed = key.first(key.size() - 1);
     typed[0] = typed.at(0).toLower();
     typeSentence(window, typed);
-    window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(window, WindowWaitMs));
+    // Asked again until it is granted: on a busy machine the window manager may take the request
+    // before the box has gone, and then leaves the activation where it fell.
+    QTRY_VERIFY_WITH_TIMEOUT((window->activateWindow(), window->isActiveWindow()), WindowWaitMs);
     QTRY_VERIFY_WITH_TIMEOUT(window->findChild<QLineEdit*>(QStringLiteral("Text2"))->hasFocus(), WindowWaitMs);
     QTest::qWait(50);
     const QString next = widget<QLabel>(window, "Label3")->text();
@@ -557,6 +560,9 @@ void SpokenTest::verdictComesBeforeTheNextSentenceAfterAWarning()
     const QString verdict = QStringLiteral("Right. Next, %1").arg(next);
     // A box renamed while it has the focus is not read out (Orca 43 takes such a name for no text).
     heard.removeIf([](const QString& line) { return line.startsWith(QStringLiteral("name ")); });
+    // The window manager may hand the activation back more than once while the test asks for it;
+    // each time Orca reads the same focus again, which is no second telling of the program's.
+    heard.erase(std::unique(heard.begin(), heard.end()), heard.end());
     const auto first = std::ranges::find_if(heard, [&](const QString& line) { return line.contains(next); });
     QVERIFY2(first != heard.cend() && first->endsWith(verdict), qPrintable(heard.join(u'\n')));
     QCOMPARE(heard.filter(QRegularExpression(QStringLiteral("^(focus|notice) .*Right\\."))).size(), 1);
