@@ -324,12 +324,12 @@ void AnswerBoxesTest::personChangeRedescribesTheGaps()
     QVERIFY(window && QTest::qWaitForWindowActive(window, WindowWaitMs));
     for (const PersonWords& person : {persons.at(0), persons.at(2)}) {
         QVERIFY(choosePerson(window, person.item));
-        // Gap 1 stands after "Ő nem diák" (or the person's words), before ", hanem" and the
-        // person's "újságíró" on the next row.
-        const QString sentence = QStringLiteral("%1 gap, hanem %2 Budapesten.")
-                                     .arg(QString(person.notStudent).remove(u'.').simplified(),
-                                          person.journalist);
-        QCOMPARE(describedAs(gapBox(window, 1)), sentence);
+        // Gap 0 ends "Karin német lány" (or the person's words); gap 1 ends the clause "Ő nem
+        // diák" (or the person's), before ", hanem".
+        const QString first = QStringLiteral("%1 %2 gap.").arg(person.subject, person.girl);
+        QCOMPARE(describedAs(gapBox(window, 0)), first);
+        const QString second = QStringLiteral("%1 gap").arg(QString(person.notStudent).remove(u'.').simplified());
+        QCOMPARE(describedAs(gapBox(window, 1)), second);
     }
 }
 

@@ -1,7 +1,6 @@
 #include "GapKeyFile.h"
 #include "GapTextCases.h"
 #include "GapTextActions.h"
-#include "GapTextCases.h"
 #include "LearnerActions.h"
 #include "OracleRows.h"
 #include "RecordingSpeech.h"
@@ -17,6 +16,7 @@
 #include "ui/drills/WordDrillWindow.h"
 #include "ui/frame/ExerciseWindow.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QLabel>
 #include <QLineEdit>
@@ -73,6 +73,18 @@ QAction* action(QWidget* window, const char* name)
     if (!found)
         qFatal("no menu item %s", name);
     return found;
+}
+
+// A menu item as a screen reader finds it, walking the Options menu's items.
+QAccessibleInterface* itemInOptions(QWidget* window, const char* name)
+{
+    QAccessibleInterface* menu =
+        QAccessible::queryAccessibleInterface(window->findChild<QMenu*>(QStringLiteral("mnuOptions")));
+    for (int each = 0; menu && each < menu->childCount(); ++each) {
+        if (menu->child(each)->object() == action(window, name))
+            return menu->child(each);
+    }
+    qFatal("no item %s in Options", name);
 }
 
 // Opens Options with its access key and closes it again, as a learner looks into the menu.
@@ -364,13 +376,22 @@ void ListenTest::withoutSpeechTheItemsAreDisabledAndSayWhy()
         WordDrillWindow* window = lumex.openWordDrill(Exercise::Ex1a);
         QVERIFY(window && QTest::qWaitForWindowActive(window, WindowWaitMs));
         QVERIFY(action(window, "mnuListen")->isEnabled());
+        QCOMPARE(itemInOptions(window, "mnuListen")->text(QAccessible::Description), QString());
+        QVERIFY(itemInOptions(window, "mnuSpeakAnswers")->state().checkable);
         lookIntoOptions(window);
         for (const char* name : {"mnuListen", "mnuSpeakAnswers"}) {
             QVERIFY2(!action(window, name)->isEnabled(), name);
             QCOMPARE(action(window, name)->statusTip(), why);
-            // The windows have no status bar: the menu shows why as the item's tooltip.
+            // The windows have no status bar: the menu shows why as the item's tooltip, and a
+            // screen reader finds it as the item's description.
             QCOMPARE(action(window, name)->toolTip(), why);
+            QAccessibleInterface* item = itemInOptions(window, name);
+            QCOMPARE(item->text(QAccessible::Description), why);
+            QVERIFY(item->state().disabled);
+            QCOMPARE(item->role(), QAccessible::MenuItem);
         }
+        QCOMPARE(itemInOptions(window, "mnuListen")->text(QAccessible::Name), QStringLiteral("Listen"));
+        QCOMPARE(itemInOptions(window, "mnuListen")->text(QAccessible::Accelerator), QStringLiteral("F5"));
         QVERIFY(window->findChild<QMenu*>(QStringLiteral("mnuOptions"))->toolTipsVisible());
         QVERIFY(action(window, "mnuOntop")->isEnabled());
         click(window, "Command1");

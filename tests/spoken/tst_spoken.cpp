@@ -67,11 +67,12 @@ private slots:
 
 namespace {
 
-QString headingOf(const QString& exercise)
+// An exercise's heading and its window's name as a screen reader speaks them.
+QStringList headingOf(const QString& exercise)
 {
-    for (const QStringList& row : readTableFile(QFINDTESTDATA("spoken_headings.tsv"), 2)) {
+    for (const QStringList& row : readTableFile(QFINDTESTDATA("spoken_headings.tsv"), 3)) {
         if (row.at(0) == exercise)
-            return row.at(1);
+            return row.mid(1);
     }
     return {};
 }
@@ -149,9 +150,10 @@ void SpokenTest::openingSpeaksTheHeadingWithTheFocus()
 {
     QFETCH(Exercise, exercise);
     const QString named = GoToCaption(exercise).remove(u'&');
-    const QString heading = headingOf(named);
-    QVERIFY2(!heading.isEmpty(),
+    const QStringList spoken = headingOf(named);
+    QVERIFY2(!spoken.isEmpty(),
              qPrintable(QStringLiteral("spoken_headings.tsv has no row of exercise ") + named));
+    const QString heading = spoken.at(0);
     TestProgram lumex;
     ScreenReaderLog log;
     ExerciseWindow* window = lumex.openFromChooser(exercise);
@@ -162,6 +164,9 @@ void SpokenTest::openingSpeaksTheHeadingWithTheFocus()
     QVERIFY2(!focus.isEmpty(), "no focus event");
     QVERIFY2(focus.last().startsWith(QStringLiteral("focus %1 | ").arg(heading)),
              qPrintable(focus.join(u'\n')));
+    // The window is named without the marks its caption would have read aloud; the caption stays.
+    QCOMPARE(QAccessible::queryAccessibleInterface(window)->text(QAccessible::Name), spoken.at(1));
+    QVERIFY(window->windowTitle().contains(u'-'));
 }
 
 void SpokenTest::rightWordIsSpokenWithTheNextWord()
@@ -252,15 +257,15 @@ void SpokenTest::rightEndingsAreSpokenInTheWordsTheyEnd()
     QVERIFY(window && QTest::qWaitForWindowActive(window, WindowWaitMs));
     click(window, "Command1");
     const GapKeyTable table = readGapKeys(2);
-    // The first sentences of the text as they fill up: a gap followed by another of its sentence
-    // is told by that gap, which reads the answer in the sentence; the last one of a sentence is
-    // told right. Gap 3 stays empty ("A régi autó"), and gap 4 follows in its sentence.
+    // The first sentences of the text as they fill up: every right gap is told right, and the
+    // next gap of the same sentence reads the answer in it. Gap 3 stays empty ("A régi autó"),
+    // and gap 4 follows in its sentence.
+    const QString right = QStringLiteral("notice Right.");
     const QList<QStringList> heard{
-        {QStringLiteral("focus 2. Put in the right plural suffixes. | Ezek a lakás gap kényelmes.")},
-        {QStringLiteral("focus 2. Put in the right plural suffixes. | Ezek a lakások kényelmes gap.")},
-        {QStringLiteral("notice Right."),
-         QStringLiteral("focus 2. Put in the right plural suffixes. | A régi gap autó rossz.")},
-        {QStringLiteral("focus 2. Put in the right plural suffixes. | A régi autó gap rossz.")}};
+        {right, QStringLiteral("focus 2. Put in the right plural suffixes. | Ezek a lakás gap kényelmes.")},
+        {right, QStringLiteral("focus 2. Put in the right plural suffixes. | Ezek a lakások kényelmes gap.")},
+        {right, QStringLiteral("focus 2. Put in the right plural suffixes. | A régi gap autó rossz.")},
+        {right, QStringLiteral("focus 2. Put in the right plural suffixes. | A régi autó gap rossz.")}};
     ScreenReaderLog log;
     for (int gap = 0; gap < heard.size(); ++gap) {
         QCOMPARE(focusedGap(window), gap);
@@ -330,12 +335,10 @@ void SpokenTest::piecesOfTheTextAreHeardWithTheirGap()
     QCOMPARE(QApplication::focusWidget(), gapBox(window, 1));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), gapBox(window, 2));
-    // Each gap is heard with the pieces of its sentence, the person's words among them.
+    // Each gap is heard with the pieces of its clause, the person's words among them.
     QCOMPARE(log.take(QStringLiteral("focus")),
-             (QStringList{QStringLiteral("focus 6. Put in the right suffixes. | Ő nem diák gap, "
-                                         "hanem újságíró Budapesten."),
-                          QStringLiteral("focus 6. Put in the right suffixes. | A Belvárosban gap, "
-                                         "egy régi kis lakást blank.")}));
+             (QStringList{QStringLiteral("focus 6. Put in the right suffixes. | Ő nem diák gap"),
+                          QStringLiteral("focus 6. Put in the right suffixes. | A Belvárosban gap")}));
 
     // A click still puts the caret into a piece, which is heard as the words it shows, with
     // nothing in it selected.
@@ -522,7 +525,7 @@ void SpokenTest::variantSwitchSaysTheHeading()
         click(window, "Command10");
     else
         pressAltKey(window, key);
-    QCOMPARE(log.take(QStringLiteral("notice")), QStringList{QStringLiteral("notice ") + headingOf(exercise) + hint});
+    QCOMPARE(log.take(QStringLiteral("notice")), QStringList{QStringLiteral("notice ") + headingOf(exercise).value(0) + hint});
 }
 
 void SpokenTest::verdictComesBeforeTheNextSentenceAfterAWarning()
@@ -647,9 +650,11 @@ void SpokenTest::minimisedWindowKeepsItsName()
     TestProgram lumex;
     ExerciseWindow* window = lumex.openFromChooser(Exercise::Ex2);
     QVERIFY(window && QTest::qWaitForWindowActive(window, WindowWaitMs));
+    const QString named = QAccessible::queryAccessibleInterface(window)->text(QAccessible::Name);
+    QCOMPARE(named, headingOf(QStringLiteral("2")).value(1));
     window->showMinimized();
     QTRY_VERIFY_WITH_TIMEOUT(window->isMinimized(), WindowWaitMs);
-    QCOMPARE(QAccessible::queryAccessibleInterface(window)->text(QAccessible::Name), window->windowTitle());
+    QCOMPARE(QAccessible::queryAccessibleInterface(window)->text(QAccessible::Name), named);
 }
 
 void SpokenTest::checkableMenuItemsSayTheirNewState_data()

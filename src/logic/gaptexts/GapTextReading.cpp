@@ -2,6 +2,8 @@
 
 #include "logic/gaptexts/Sentences.h"
 
+#include <QRegularExpression>
+
 #include <algorithm>
 
 namespace {
@@ -14,6 +16,22 @@ void append(QString& text, const QString& words, bool attached)
     if (!text.isEmpty() && !attached && !words.front().isPunct())
         text += u' ';
     text += words;
+}
+
+// How an open gap reads: the gap that has the focus, and another empty gap that takes a word.
+const QString FocusGapWord = QStringLiteral("gap");
+const QString BlankWord = QStringLiteral("blank");
+
+// The words of the text a phrase holds, the gaps that show nothing left uncounted.
+qsizetype textWords(const QString& phrase)
+{
+    qsizetype count = 0;
+    for (const QString& word : phrase.split(u' ', Qt::SkipEmptyParts)) {
+        const QString bare = QString(word).remove(QRegularExpression(QStringLiteral("[[:punct:]]")));
+        if (!bare.isEmpty() && bare != FocusGapWord && bare != BlankWord)
+            ++count;
+    }
+    return count;
 }
 
 } // namespace
@@ -74,15 +92,15 @@ QString GapTextReading::gapWords(const Run& run, Reading reading, int focusGap, 
     // What the box holds is read with the box itself.
     if (run.gap == focusGap) {
         attached = false;
-        return QStringLiteral("gap");
+        return FocusGapWord;
     }
     // A missing word shows as a box; a missing ending may well stay empty.
     if (run.words.isEmpty() && !attached)
-        return QStringLiteral("blank");
+        return BlankWord;
     return run.words;
 }
 
-QString GapTextReading::sentence(int index, Reading reading, int focusGap) const
+QString GapTextReading::sentence(int index, Reading reading, int focusGap, Clauses* clauses) const
 {
     QString text;
     for (const Run& run : runs_) {
@@ -91,6 +109,18 @@ QString GapTextReading::sentence(int index, Reading reading, int focusGap) const
         bool attached = run.attached;
         const QString words = run.gap >= 0 ? gapWords(run, reading, focusGap, attached) : run.words;
         append(text, words, attached);
+        if (!clauses || words.isEmpty())
+            continue;
+        const qsizetype start = text.size() - words.size();
+        if (run.gap == focusGap)
+            clauses->gapAt = start;
+        // Only the words around the gaps cut clauses: nothing typed into a gap moves a cut.
+        if (run.gap >= 0)
+            continue;
+        for (qsizetype each = 0; each < words.size(); ++each) {
+            if (words.at(each) == u',' || words.at(each) == u':' || words.at(each) == u';')
+                clauses->cuts.append(start + each + 1);
+        }
     }
     return text;
 }
@@ -101,10 +131,40 @@ QString GapTextReading::shownSentence(int gap) const
     return index < 0 ? QString() : sentence(index, Reading::Shown, -1);
 }
 
-QString GapTextReading::spokenSentence(int gap) const
+QString GapTextReading::spokenPhrase(int gap) const
 {
     const int index = sentenceOf(gap);
-    return index < 0 ? QString() : sentence(index, Reading::Spoken, gap);
+    if (index < 0)
+        return {};
+    Clauses clauses;
+    const QString text = sentence(index, Reading::Spoken, gap, &clauses);
+    if (text.isEmpty())
+        return {};
+    QList<qsizetype> bounds{0};
+    bounds << clauses.cuts;
+    if (bounds.back() != text.size())
+        bounds.append(text.size());
+    const qsizetype clauseCount = bounds.size() - 1;
+    const qsizetype after = std::ranges::upper_bound(std::as_const(bounds), clauses.gapAt) - bounds.cbegin();
+    qsizetype first = std::clamp<qsizetype>(after - 1, 0, clauseCount - 1);
+    qsizetype last = first;
+    const auto phrase = [&] {
+        return text.mid(bounds.at(first), bounds.at(last + 1) - bounds.at(first)).trimmed();
+    };
+    constexpr qsizetype enoughWords = 2;
+    while (textWords(phrase()) < enoughWords) {
+        if (last + 1 < clauseCount)
+            ++last;
+        else if (first > 0)
+            --first;
+        else
+            break;
+    }
+    QString heard = phrase();
+    // A cut mark is no end: it would only be read as a pause before nothing.
+    if (!heard.isEmpty() && (heard.back() == u',' || heard.back() == u':' || heard.back() == u';'))
+        heard.chop(1);
+    return heard;
 }
 
 QString GapTextReading::wordOf(int gap) const
@@ -135,9 +195,4 @@ QString GapTextReading::completedBy(int gap) const
     const bool whole = !sentenceGaps.isEmpty()
                        && std::ranges::all_of(sentenceGaps, [this](int each) { return gaps_.isSolved(each); });
     return whole ? shownSentence(gap) : wordOf(gap);
-}
-
-bool GapTextReading::sameSentence(int gap, int other) const
-{
-    return gap != other && sentenceOf(gap) >= 0 && sentenceOf(gap) == sentenceOf(other);
 }

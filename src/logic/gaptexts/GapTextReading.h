@@ -25,17 +25,18 @@ public:
     // The sentence of a gap as it stands, for the Hungarian voice: every gap as it shows, an
     // empty gap left out.
     QString shownSentence(int gap) const;
-    // The sentence of a gap for a screen reader, in words only: the open gap as "gap" (what it
-    // holds is read with its box), other gaps as what they hold, an empty gap that takes a word as
-    // "blank" (an empty ending is left out).
-    QString spokenSentence(int gap) const;
+    // What a screen reader hears with a gap's box, in words only: the clause of its sentence that
+    // holds the gap, between the commas, colons and semicolons of the words around the gaps,
+    // taking in the clauses after it, then before it, until it holds two words besides the open
+    // gaps; a long sentence would otherwise be heard whole at every gap it holds. The open gap
+    // reads as "gap" (what it holds is read with its box), other gaps as what they hold, an empty
+    // gap that takes a word as "blank" (an empty ending is left out).
+    QString spokenPhrase(int gap) const;
     // The word a gap's answer is or ends: the gap's text, or the word before it and its ending.
     QString wordOf(int gap) const;
     // What a right answer in `gap` completed: its sentence once every gap of it is solved, the
     // word otherwise.
     QString completedBy(int gap) const;
-    // Whether two gaps stand in one sentence.
-    bool sameSentence(int gap, int other) const;
     // The gaps of the sentence that holds `gap`, in reading order.
     QList<int> gapsOfSentence(int gap) const;
 
@@ -49,7 +50,13 @@ private:
     };
     enum class Reading { Shown, Spoken };
 
-    QString sentence(int index, Reading reading, int focusGap) const;
+    // Where a sentence as read is cut into clauses, and where the focus gap stands in it.
+    struct Clauses {
+        QList<qsizetype> cuts;
+        qsizetype gapAt = -1;
+    };
+
+    QString sentence(int index, Reading reading, int focusGap, Clauses* clauses = nullptr) const;
     QString gapWords(const Run& run, Reading reading, int focusGap, bool& attached) const;
     int sentenceOf(int gap) const;
 

@@ -157,10 +157,8 @@ void GapTextWindow::next()
     case GapText::Verdict::Right: {
         renderText();
         const GapTextReading text = reading();
-        // Heard before the gap that takes the focus, as a learner sees the gap solved first. The
-        // next gap of the same sentence tells it itself, reading the answer in the sentence.
-        if (!text.sameSentence(gap, judgement.focusGap))
-            say(QStringLiteral("Right."));
+        // Heard before the gap that takes the focus, as a learner sees the gap solved first.
+        say(QStringLiteral("Right."));
         speakRightAnswer(text.completedBy(gap));
         focusGap(judgement.focusGap);
         return;
@@ -222,19 +220,20 @@ void GapTextWindow::renderGap(int gap)
 
 void GapTextWindow::describeGaps()
 {
-    // The sentence is the box's name, so that a braille display shows it beside what the box
-    // holds; the description says it again for screen readers that read descriptions alone.
+    // The words of its sentence around the gap are the box's name, so that a braille display
+    // shows them beside what the box holds; the description says them again for screen readers
+    // that read descriptions alone.
     // Who speaks is told where a paragraph begins, as the label over it shows it once.
     const GapTextReading text = reading();
     for (int gap = 0; gap < gapCount(); ++gap) {
         const QString speaker = gap == 0 || speakerOf(gap) != speakerOf(gap - 1) ? speakerOf(gap) : QString();
-        const QString sentence = text.spokenSentence(gap);
-        const QString spoken = speaker.isEmpty() ? sentence : speaker + QStringLiteral(", ") + sentence;
+        const QString phrase = text.spokenPhrase(gap);
+        const QString spoken = speaker.isEmpty() ? phrase : speaker + QStringLiteral(", ") + phrase;
         describe(gapBox(gap), spoken);
     }
-    // Words that belong to a gap's answer are heard with the sentence of that gap.
+    // Words that belong to a gap's answer are heard with the words of that gap.
     for (const auto& [box, gap] : std::as_const(answerBoxesBeforeGaps_))
-        describe(box, text.spokenSentence(gap));
+        describe(box, text.spokenPhrase(gap));
 }
 
 // Only what changes is sent: a screen reader flooded with events drops some of them.

@@ -2,6 +2,7 @@
 
 #include "ui/program/AboutWindow.h"
 #include "ui/program/AccessibleAnswerBox.h"
+#include "ui/program/AccessibleMenuItem.h"
 #include "ui/program/BackgroundWindow.h"
 #include "ui/widgets/AnswerBox.h"
 #include "ui/widgets/Clickable.h"
@@ -83,8 +84,10 @@ public:
 
 QAccessibleInterface* accessibleRole(const QString& className, QObject* object)
 {
-    if (!object || !object->isWidgetType())
+    if (!object)
         return nullptr;
+    if (!object->isWidgetType())
+        return accessibleMenuItem(object);
     auto* widget = static_cast<QWidget*>(object);
     if (dynamic_cast<ClickTarget*>(widget))
         return new ClickableAccessible(widget);
