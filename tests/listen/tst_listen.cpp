@@ -392,6 +392,19 @@ void ListenTest::withoutSpeechTheItemsAreDisabledAndSayWhy()
         }
         QCOMPARE(itemInOptions(window, "mnuListen")->text(QAccessible::Name), QStringLiteral("Listen"));
         QCOMPARE(itemInOptions(window, "mnuListen")->text(QAccessible::Accelerator), QStringLiteral("F5"));
+        // The arrow keys rest on a disabled item, so that a screen reader reads it and why it
+        // is off; Return on it does nothing.
+        auto* options = window->findChild<QMenu*>(QStringLiteral("mnuOptions"));
+        QTest::keyClick(window, Qt::Key_O, Qt::AltModifier);
+        QTRY_VERIFY_WITH_TIMEOUT(options->isVisible(), WindowWaitMs);
+        QCOMPARE(options->activeAction(), action(window, "mnuOntop"));
+        QTest::keyClick(options, Qt::Key_Down);
+        QCOMPARE(options->activeAction(), action(window, "mnuListen"));
+        QVERIFY(itemInOptions(window, "mnuListen")->state().focused);
+        QTest::keyClick(options, Qt::Key_Return);
+        QVERIFY(options->isVisible());
+        QTest::keyClick(options, Qt::Key_Escape);
+        QTRY_VERIFY_WITH_TIMEOUT(!options->isVisible(), WindowWaitMs);
         QVERIFY(window->findChild<QMenu*>(QStringLiteral("mnuOptions"))->toolTipsVisible());
         QVERIFY(action(window, "mnuOntop")->isEnabled());
         click(window, "Command1");

@@ -19,10 +19,11 @@
 
 #include <QAccessible>
 #include <QApplication>
-#include <QPushButton>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QTest>
 
@@ -349,6 +350,12 @@ void SpokenTest::piecesOfTheTextAreHeardWithTheirGap()
              QStringList{QStringLiteral("focus 6. Put in the right suffixes. | Budapesten. A Belvárosban")});
     QVERIFY(!piece->hasSelectedText());
     QCOMPARE(QAccessible::queryAccessibleInterface(piece)->role(), QAccessible::StaticText);
+
+    // The person list is heard by the person it shows, and what it is for.
+    auto* persons = widget<QComboBox>(window, "Karin");
+    persons->setFocus(Qt::TabFocusReason);
+    QCOMPARE(log.take(QStringLiteral("focus")),
+             QStringList{QStringLiteral("focus 6. Put in the right suffixes. | Karin: Who the text speaks of")});
 }
 
 void SpokenTest::boxesAreReadWhole()

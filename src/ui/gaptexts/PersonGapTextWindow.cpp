@@ -34,7 +34,10 @@ PersonGapTextWindow::PersonGapTextWindow(const WindowContext& context, Exercise 
     showPerson();
     personList_->addItems(PersonGapText::PersonItems());
     personList_->setCurrentIndex(text_.PersonIndex());
+    // On Linux a screen reader hears a list by the item it shows ("Karin combo box"): the
+    // description tells what the list is for.
     personList_->setAccessibleName(QStringLiteral("Person"));
+    personList_->setAccessibleDescription(QStringLiteral("Who the text speaks of"));
     connectGuarded(personList_, &QComboBox::textActivated, this,
                    [this] { choosePerson(personList_->currentText()); });
 }

@@ -1,19 +1,12 @@
 #include "ui/look/PictureKeepingStyle.h"
 
-#include <QApplication>
+#include <QGuiApplication>
 #include <QPainter>
 #include <QPixmapCache>
 
 PictureKeepingStyle::PictureKeepingStyle(const QString& baseStyle)
     : PaletteSharingStyle(baseStyle)
 {
-}
-
-void PictureKeepingStyle::install()
-{
-    QStyle* style = QApplication::style();
-    if (!qobject_cast<PictureKeepingStyle*>(style))
-        QApplication::setStyle(new PictureKeepingStyle(style->name()));
 }
 
 void PictureKeepingStyle::drawComplexControl(ComplexControl control,

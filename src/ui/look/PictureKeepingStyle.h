@@ -16,9 +16,6 @@ class PictureKeepingStyle : public PaletteSharingStyle {
 public:
     explicit PictureKeepingStyle(const QString& baseStyle);
 
-    // Wraps the application's style, once.
-    static void install();
-
     void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
                             QPainter* painter, const QWidget* widget) const override;
     QIcon standardIcon(StandardPixmap standardIcon, const QStyleOption* option,

@@ -5,7 +5,7 @@
 #include "ui/desktop/HandlerGuard.h"
 #include "ui/desktop/WaylandStacking.h"
 #include "ui/frame/ExerciseWindow.h"
-#include "ui/look/PictureKeepingStyle.h"
+#include "ui/look/ProgramStyle.h"
 #include "ui/look/Zoom.h"
 #include "ui/program/AboutWindow.h"
 #include "ui/program/AccessibleRoles.h"
@@ -29,7 +29,7 @@ Program::Program(Feedback& feedback, Speech& speech, QRandomGenerator& random)
     Q_INIT_RESOURCE(lumex);
     design::installFontSubstitutions();
     installAccessibleRoles();
-    PictureKeepingStyle::install();
+    ProgramStyle::install();
     Zoom::run().startWithTheDesktop();
 }
 
