@@ -75,6 +75,20 @@ QAction* action(QWidget* window, const char* name)
     return found;
 }
 
+// 1a opened where speech-dispatcher is missing, which is found only as the voice loads: at the
+// first request, once the test finishes loading, or when the learner opens Options.
+struct SpeechMissingUnseen {
+    TestProgram lumex;
+    WordDrillWindow* window = nullptr;
+
+    SpeechMissingUnseen()
+    {
+        lumex.speech.engineInstalled = false;
+        lumex.speech.loadsAtOnce = false;
+        window = lumex.openWordDrill(Exercise::Ex1a);
+    }
+};
+
 // A menu item as a screen reader finds it, walking the Options menu's items.
 QAccessibleInterface* itemInOptions(QWidget* window, const char* name)
 {
@@ -415,10 +429,9 @@ void ListenTest::withoutSpeechTheItemsAreDisabledAndSayWhy()
         QCOMPARE(lumex.feedback.events, QList<RecordingFeedback::Event>());
     }
     // Found missing when the voice is loaded at the first request.
-    TestProgram lumex;
-    lumex.speech.engineInstalled = false;
-    lumex.speech.loadsAtOnce = false;
-    WordDrillWindow* window = lumex.openWordDrill(Exercise::Ex1a);
+    SpeechMissingUnseen missing;
+    TestProgram& lumex = missing.lumex;
+    WordDrillWindow* window = missing.window;
     QVERIFY(window && QTest::qWaitForWindowActive(window, WindowWaitMs));
     click(window, "Command1");
     pressListen(window);
@@ -443,10 +456,9 @@ void ListenTest::withoutSpeechF5TellsWhyOnce()
     QFETCH(bool, optionsFirst);
     const QString notice =
         QStringLiteral("notice Listen needs speech dispatcher with a Hungarian voice");
-    TestProgram lumex;
-    lumex.speech.engineInstalled = false;
-    lumex.speech.loadsAtOnce = false;
-    WordDrillWindow* window = lumex.openWordDrill(Exercise::Ex1a);
+    SpeechMissingUnseen missing;
+    TestProgram& lumex = missing.lumex;
+    WordDrillWindow* window = missing.window;
     QVERIFY(window && QTest::qWaitForWindowActive(window, WindowWaitMs));
     click(window, "Command1");
     ScreenReaderLog log;
