@@ -9,6 +9,7 @@
 #include "ui/desktop/MessageRecall.h"
 #include "ui/program/Program.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QProcess>
@@ -237,6 +238,7 @@ void DesktopTest::messageBoxesAreModalWithOneOkButton()
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     QString text;
     QString title;
+    QString spokenTitle;
     QList<QAbstractButton*> buttons;
     QWidget* owner = nullptr;
     bool modal = false;
@@ -245,6 +247,7 @@ void DesktopTest::messageBoxesAreModalWithOneOkButton()
         icon = box->icon();
         text = box->text();
         title = box->windowTitle();
+        spokenTitle = QAccessible::queryAccessibleInterface(box)->text(QAccessible::Name);
         buttons = box->buttons();
         owner = box->parentWidget();
         modal = box->isModal();
@@ -259,6 +262,8 @@ void DesktopTest::messageBoxesAreModalWithOneOkButton()
     QCOMPARE(icon, warning ? QMessageBox::Warning : QMessageBox::Information);
     QCOMPARE(text, warning ? QStringLiteral("Attention to capital letters!") : QStringLiteral("Help"));
     QCOMPARE(title, warning ? Title : Title + QStringLiteral(" How to"));
+    // A screen reader hears the title without the dashes it would read aloud.
+    QCOMPARE(spokenTitle, warning ? QStringLiteral("Lumex! 6. lecke") : QStringLiteral("Lumex! 6. lecke How to"));
     QCOMPARE(buttons.size(), 1);
     QCOMPARE(owner, chooser);
     QVERIFY(modal);

@@ -20,3 +20,7 @@ struct ProgramValues {
     // Resets Title (dropping any exercise suffix) and the message texts.
     void InitMessages();
 };
+
+// A caption as a screen reader hears it: "  Lumex!  ---  6. lecke 1/a." is "Lumex! 6. lecke,
+// 1a.", as the dashes and the slash would be read aloud, and a colon before the number a comma.
+QString SpokenCaption(const QString& caption);

@@ -1,5 +1,6 @@
 #include "ui/desktop/MessageBoxFeedback.h"
 
+#include "logic/lesson/ProgramValues.h"
 #include "ui/desktop/MessageRecall.h"
 
 #include <QApplication>
@@ -11,6 +12,7 @@ void showMessage(QWidget* owner, QMessageBox::Icon icon, const QString& text, co
 {
     QWidget* const window = owner ? owner->window() : nullptr;
     QMessageBox box(icon, title, text, QMessageBox::Ok, window);
+    box.setAccessibleName(SpokenCaption(title));
     // QMessageBox::setWindowModality resets the window flags, so the modality comes first.
     box.setWindowModality(Qt::ApplicationModal);
     box.setWindowFlag(Qt::WindowStaysOnTopHint);

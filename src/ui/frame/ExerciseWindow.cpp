@@ -204,16 +204,6 @@ QString ExerciseWindow::spokenHeading(const QString& heading)
     return spoken;
 }
 
-QString ExerciseWindow::spokenCaption(const QString& caption)
-{
-    static const QRegularExpression dashes(QStringLiteral("\\s*-+\\s*"));
-    static const QRegularExpression number(QStringLiteral(":? (\\d+)/?(\\w*)(\\.?)$"));
-    QString spoken = caption.simplified();
-    spoken.replace(dashes, QStringLiteral(" "));
-    spoken.replace(number, QStringLiteral(", \\1\\2\\3"));
-    return spoken;
-}
-
 void ExerciseWindow::say(const QString& text)
 {
     if (!isActiveWindow()) {
@@ -261,7 +251,7 @@ void ExerciseWindow::applyCaption()
     setWindowTitle(values.Title);
     // A screen reader names a minimised window by its icon text.
     setWindowIconText(values.Title);
-    setAccessibleName(spokenCaption(values.Title));
+    setAccessibleName(SpokenCaption(values.Title));
 }
 
 void ExerciseWindow::rejectAnswer()

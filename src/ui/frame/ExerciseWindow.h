@@ -51,9 +51,6 @@ public:
     // A heading as a screen reader hears it, without the marks it would read aloud: "1/a." is
     // "1a.", "(plural)" is "plural", a closing colon a full stop.
     static QString spokenHeading(const QString& heading);
-    // A caption as a screen reader hears it: "  Lumex!  ---  6. lecke 1/a." is "Lumex! 6. lecke,
-    // 1a.", as the dashes and the slash would be read aloud, and a colon before the number a comma.
-    static QString spokenCaption(const QString& caption);
     // A history box shows its text with the newest entry in view.
     static void showHistory(QPlainTextEdit* history, const QString& text);
 

@@ -11,7 +11,6 @@
 #include "ui/desktop/Feedback.h"
 #include "ui/desktop/HandlerGuard.h"
 #include "ui/desktop/WindowPlacement.h"
-#include "ui/frame/ExerciseWindow.h"
 #include "ui/widgets/AnimatedButton.h"
 #include "ui/widgets/Clickable.h"
 #include "ui/widgets/FittedText.h"
@@ -126,7 +125,7 @@ void ChooserWindow::open()
     setWindowTitle(context_.values.Title);
     // A screen reader names a minimised window by its icon text.
     setWindowIconText(windowTitle());
-    setAccessibleName(ExerciseWindow::spokenCaption(windowTitle()));
+    setAccessibleName(SpokenCaption(windowTitle()));
     bringForward(this);
     endButton_->setFocus();
 }
