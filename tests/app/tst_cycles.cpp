@@ -102,6 +102,10 @@ constexpr int WarmUpCycles = 20;
 // watcher that centres a window once framed); one object kept per cycle exceeds this in a few
 // dozen cycles.
 constexpr long ObjectSlack = 8;
+// On a busy machine the window manager can fall some windows behind, and their watchers wait
+// together: a count above the slack is taken again once the events have had this long to come.
+// What a cycle keeps stays, however long the wait.
+constexpr int FramesWaitMs = 10000;
 
 enum class Round { About, Chooser, GoTo };
 
@@ -264,8 +268,13 @@ void CyclesTest::everyWindowOpensAndClosesAThousandTimes()
     for (int done = WarmUpCycles; done < Cycles; ++done) {
         QVERIFY(round());
         heapAfterCycle.append(double(heapInUse()));
-        if (liveObjects > objectsAfterWarmUp + ObjectSlack)
-            QFAIL(qPrintable(QStringLiteral("cycle %1 leaves %2 live QObjects, %3 after warm-up")
+        const auto settled = [&] {
+            settle();
+            return liveObjects <= objectsAfterWarmUp + ObjectSlack;
+        };
+        if (!settled() && !QTest::qWaitFor(settled, FramesWaitMs))
+            QFAIL(qPrintable(QStringLiteral("cycle %1 still leaves %2 live QObjects after 10 s, "
+                                            "%3 after warm-up")
                                  .arg(done + 1)
                                  .arg(liveObjects)
                                  .arg(objectsAfterWarmUp)));
