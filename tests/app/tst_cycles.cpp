@@ -102,9 +102,9 @@ constexpr int WarmUpCycles = 20;
 // watcher that centres a window once framed); one object kept per cycle exceeds this in a few
 // dozen cycles.
 constexpr long ObjectSlack = 8;
-// On a busy machine the window manager can fall some windows behind, and their watchers wait
-// together: a count above the slack is taken again once the events have had this long to come.
-// What a cycle keeps stays, however long the wait.
+// On a loaded machine one fresh check of five counted 9 objects more than after warm-up at one
+// cycle, and none of the runs after it showed why: a count above the slack is taken again once
+// the events have had this long to come. What a cycle keeps stays, however long the wait.
 constexpr int FramesWaitMs = 10000;
 
 enum class Round { About, Chooser, GoTo };
