@@ -22,12 +22,19 @@ void append(QString& text, const QString& words, bool attached)
 const QString FocusGapWord = QStringLiteral("gap");
 const QString BlankWord = QStringLiteral("blank");
 
+// The marks that end a clause inside a sentence.
+bool endsClause(QChar mark)
+{
+    return mark == u',' || mark == u':' || mark == u';';
+}
+
 // The words of the text a phrase holds, the gaps that show nothing left uncounted.
 qsizetype textWords(const QString& phrase)
 {
+    static const QRegularExpression marks(QStringLiteral("[[:punct:]]"));
     qsizetype count = 0;
     for (const QString& word : phrase.split(u' ', Qt::SkipEmptyParts)) {
-        const QString bare = QString(word).remove(QRegularExpression(QStringLiteral("[[:punct:]]")));
+        const QString bare = QString(word).remove(marks);
         if (!bare.isEmpty() && bare != FocusGapWord && bare != BlankWord)
             ++count;
     }
@@ -118,7 +125,7 @@ QString GapTextReading::sentence(int index, Reading reading, int focusGap, Claus
         if (run.gap >= 0)
             continue;
         for (qsizetype each = 0; each < words.size(); ++each) {
-            if (words.at(each) == u',' || words.at(each) == u':' || words.at(each) == u';')
+            if (endsClause(words.at(each)))
                 clauses->cuts.append(start + each + 1);
         }
     }
@@ -162,7 +169,7 @@ QString GapTextReading::spokenPhrase(int gap) const
     }
     QString heard = phrase();
     // A cut mark is no end: it would only be read as a pause before nothing.
-    if (!heard.isEmpty() && (heard.back() == u',' || heard.back() == u':' || heard.back() == u';'))
+    if (!heard.isEmpty() && endsClause(heard.back()))
         heard.chop(1);
     return heard;
 }
